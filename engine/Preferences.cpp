@@ -125,7 +125,18 @@ std::string Serialize(const std::map<std::string, Value, std::less<>>& values) {
             root["string"][key] = std::get<std::string>(value);
         }
     }
-    return root.dump(2);
+    // A text that is not UTF-8 cannot go into JSON as it is; its bad bytes become U+FFFD rather
+    // than the whole save failing (SetString warns when it stores one).
+    return root.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsUtf8(std::string_view text) {
+    try {
+        static_cast<void>(Json(text).dump());
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
 }
 
 void KeepCorruptCopy(const std::filesystem::path& file, const std::string& bytes, const std::string& reason) {
@@ -196,8 +207,17 @@ void Put(std::string_view key, Value value) {
 void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
 int Preferences::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
 void Preferences::SetFloat(std::string_view key, float value) { Put(key, value); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    if (!IsUtf8(value)) {
+        Log::Warning("preference '" + std::string(key) +
+                         "' is not UTF-8 text; its invalid bytes will be saved as U+FFFD",
+                     "Preferences");
+    }
+    Put(key, std::string(value));
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));

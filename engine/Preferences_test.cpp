@@ -67,6 +67,19 @@ TEST_F(PreferencesTest, EveryTypeRoundTripsThroughSaveAndReload) {
     EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
 }
 
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsReportedAndDoesNotStopTheSave) {
+    LogCapture log;
+    Preferences::SetString("bad", "a\xff");
+    Preferences::SetInt("other", 3);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "'bad'"), 1);
+    EXPECT_EQ(Preferences::GetString("bad"), "a\xff");
+
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetString("bad"), "a\xef\xbf\xbd");
+    EXPECT_EQ(Preferences::GetInt("other"), 3);
+}
+
 TEST_F(PreferencesTest, OnlySaveReachesTheDisk) {
     Preferences::SetInt("saved", 1);
     ASSERT_TRUE(Preferences::Save());

@@ -87,7 +87,8 @@ TEST(Random, FloatRangesIncludeBothEnds) {
         float min;
         float max;
     };
-    const Case cases[] = {{0.0f, 1.0f}, {-5.0f, 5.0f}, {2.0f, 2.0f}, {5.0f, -5.0f}, {0.1f, 0.3f}, {-1e30f, 1e30f}};
+    const Case cases[] = {{0.0f, 1.0f}, {-5.0f, 5.0f}, {2.0f, 2.0f},
+                          {5.0f, -5.0f}, {0.1f, 0.3f}, {-1e30f, 1e30f}};
     Random::InitState(11);
     for (const Case& c : cases) {
         float low = std::min(c.min, c.max);
