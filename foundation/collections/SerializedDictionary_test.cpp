@@ -1,0 +1,42 @@
+#include "foundation/collections/SerializedDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace foundation {
+namespace {
+
+enum class ButtonState { Normal = 0, Selected = 1, Pressed = 2 };
+
+TEST(SerializedDictionary, LoadingSkipsAndReportsRepeatedKeys) {
+    engine::LogCapture log;
+    SerializedDictionary<ButtonState, std::string> map;
+    map[ButtonState::Selected] = "stale";
+    map.KeyValuePairs() = {{ButtonState::Pressed, "x"}, {ButtonState::Pressed, "y"}, {ButtonState::Normal, "z"}};
+
+    map.OnAfterDeserialize();
+
+    using Plain = std::map<ButtonState, std::string>;
+    EXPECT_EQ(static_cast<const Plain&>(map), (Plain{{ButtonState::Pressed, "x"}, {ButtonState::Normal, "z"}}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[SerializedDictionary]"), 1);
+}
+
+TEST(SerializedDictionary, StoringMirrorsTheMapInItsOrder) {
+    SerializedDictionary<std::string, int> map;
+    map["b"] = 2;
+    map["a"] = 1;
+    map.KeyValuePairs().emplace_back("old", 0);
+
+    map.OnBeforeSerialize();
+
+    ASSERT_EQ(map.KeyValuePairs().size(), 2U);
+    EXPECT_EQ(map.KeyValuePairs()[0].Key, "a");
+    EXPECT_EQ(map.KeyValuePairs()[1].Value, 2);
+}
+
+}  // namespace
+}  // namespace foundation
