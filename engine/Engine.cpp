@@ -1,0 +1,90 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Input.h"
+#include "engine/Lifecycle.h"
+#include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "engine/TaskScheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+void ResetWorld() {
+    SceneManager::Reset();
+    TaskScheduler::Reset();
+    Assets::Clear();
+    Input::Reset();
+    Time::Reset();
+}
+
+}  // namespace
+
+Engine::Engine() {
+    ResetWorld();
+    Preferences::Reset();
+    Application::Reset();
+}
+
+Engine::~Engine() { ResetWorld(); }
+
+// The frame, in this fixed order:
+//   in:  queued input events, queued scene loads, the clamped delta
+//   out: components updated, tasks resumed, destroyed objects gone
+void Engine::Step(double delta, double realDelta) {
+    double dt = std::clamp(delta, 0.0, kMaxFrameDelta);
+    Time::Advance(dt, realDelta < 0.0 ? dt : realDelta);
+
+    // 1. Input is sampled once, so every reader of this frame sees the same keys and touches.
+    Input::Sample();
+
+    // 2. Scene loads asked for last frame, then the Start of everything woken since.
+    SceneManager::ProcessPendingLoads();
+    Lifecycle::RunPendingStarts();
+
+    // 3. Update, in scene order.
+    Lifecycle::RunUpdates();
+
+    // 4. Tasks and routines waiting on the next frame, a delay or a predicate resume.
+    TaskScheduler::RunFrameWaits();
+
+    // 5. LateUpdate: cameras and followers see where everything moved to.
+    Lifecycle::RunLateUpdates();
+
+    // 6. End-of-frame waits resume.
+    TaskScheduler::RunEndOfFrame();
+
+    // 7. Deferred destruction, last, so no hook of this frame saw an object vanish.
+    Lifecycle::RunDestroys();
+}
+
+std::int64_t Engine::RunFrames(std::int64_t frames, double delta) {
+    std::int64_t run = 0;
+    while (run < frames && !QuitRequested()) {
+        Step(delta);
+        ++run;
+    }
+    return run;
+}
+
+bool Engine::QuitRequested() const { return Application::IsQuitRequested(); }
+
+void Engine::SendApplicationPause(bool paused) { Lifecycle::SendApplicationPause(paused); }
+
+void Engine::SendApplicationFocus(bool focused) { Lifecycle::SendApplicationFocus(focused); }
+
+void Engine::SendApplicationQuit() {
+    if (_quitSent) {
+        return;
+    }
+    _quitSent = true;
+    Lifecycle::SendApplicationQuit();
+    // As on the phone, preferences written but not yet saved reach the disk on quit.
+    Preferences::Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Input as the game reads it: keys pressed, released and held this frame, and touches with
+// their phases. Sources (the window, the scripted player, tests) queue raw events at any
+// time; the frame loop samples them once at the start of each frame, so every reader in a
+// frame sees the same state. The device back button arrives as Escape.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "engine/Vector3.h"
+
+namespace engine {
+
+enum class KeyCode : std::int16_t {
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    Mouse0 = 323,
+};
+
+enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // pixels, origin bottom left
+    Vector2 deltaPosition;  // since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static bool GetKeyDown(KeyCode key);  // went down this frame
+    static bool GetKeyUp(KeyCode key);    // went up this frame
+    static bool GetKey(KeyCode key);      // held
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+
+    // Event sources.
+    static void QueueKeyDown(KeyCode key);
+    static void QueueKeyUp(KeyCode key);
+    // A press and release that both count in the next frame.
+    static void QueueKeyTap(KeyCode key);
+    static void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
+
+    // Frame loop only.
+    static void Sample();
+    static void Reset();
+};
+
+}  // namespace engine

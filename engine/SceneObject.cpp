@@ -1,0 +1,86 @@
+#include "engine/SceneObject.h"
+
+#include "engine/Component.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, Scene& scene) : _scene(&scene) {
+    SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform->_owner = this;
+    transform->_typeName = "Transform";
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Create(std::string name, Transform* parent) {
+    Scene& scene = parent != nullptr ? parent->GetSceneObject().GetScene() : SceneManager::ActiveScene();
+    SceneObject& object = Lifecycle::NewObject(std::move(name), scene);
+    if (parent != nullptr) {
+        object.GetTransform().SetParent(parent, false);
+    }
+    Lifecycle::ObjectAdded(object);
+    return object;
+}
+
+bool SceneObject::IsDead(const Component& c) { return !c.IsAlive(); }
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = _transform; t != nullptr; t = t->Parent()) {
+        if (!t->GetSceneObject()._activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) {
+        return;
+    }
+    bool wasActive = ActiveInHierarchy();
+    _activeSelf = active;
+    Lifecycle::ActiveChanged(*this, wasActive);
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref._owner = this;
+    _components.push_back(std::move(component));
+    Lifecycle::ComponentAdded(ref);
+    return ref;
+}
+
+std::vector<SceneObject*> SceneObject::ChildObjects() const {
+    std::vector<SceneObject*> children;
+    children.reserve(_transform->ChildCount());
+    for (Transform* child : _transform->Children()) {
+        children.push_back(&child->GetSceneObject());
+    }
+    return children;
+}
+
+SceneObject* SceneObject::ParentObject() const {
+    Transform* parent = _transform->Parent();
+    return parent != nullptr ? &parent->GetSceneObject() : nullptr;
+}
+
+void Destroy(SceneObject& object) { Lifecycle::RequestDestroy(object); }
+
+void Destroy(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        Log::Error("Destroying a Transform is not allowed; destroy its object instead ('" +
+                   component.GetSceneObject().Name() + "')");
+        return;
+    }
+    Lifecycle::RequestDestroy(component);
+}
+
+}  // namespace engine

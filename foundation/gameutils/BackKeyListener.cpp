@@ -1,0 +1,13 @@
+#include "foundation/gameutils/BackKeyListener.h"
+
+#include "engine/Input.h"
+
+namespace foundation {
+
+void BackKeyListener::Update() {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        OnBackKey();
+    }
+}
+
+}  // namespace foundation

@@ -1,0 +1,13 @@
+#include "foundation/gameutils/FollowTransform.h"
+
+#include "engine/Transform.h"
+
+namespace foundation {
+
+void FollowTransform::LateUpdate() {
+    if (engine::Transform* target = _target.Get()) {
+        GetTransform().SetPosition(target->Position() + _offset);
+    }
+}
+
+}  // namespace foundation

@@ -1,0 +1,22 @@
+#pragma once
+// Keeps its object at a target's world position plus an offset; rotation and scale are left
+// alone. Runs after the frame's movement, so it never trails the target by a frame.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+
+namespace foundation {
+
+class FollowTransform : public engine::Component {
+public:
+    void SetTarget(engine::Transform* target) { _target = target; }
+
+    engine::Ref<engine::Transform> _target;
+    engine::Vector3 _offset;
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace foundation

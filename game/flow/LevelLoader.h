@@ -1,0 +1,15 @@
+#pragma once
+// Loads a scene by name, replacing the loaded scenes; scene data wires controls to it.
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace game {
+
+class LevelLoader : public engine::Component {
+public:
+    void LoadLevel(const std::string& name);
+};
+
+}  // namespace game
