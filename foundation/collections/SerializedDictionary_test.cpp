@@ -5,7 +5,11 @@
 #include <map>
 #include <string>
 
+#include "engine/Asset.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
 
 namespace foundation {
 namespace {
@@ -36,6 +40,29 @@ TEST(SerializedDictionary, StoringMirrorsTheMapInItsOrder) {
     ASSERT_EQ(map.KeyValuePairs().size(), 2U);
     EXPECT_EQ(map.KeyValuePairs()[0].Key, "a");
     EXPECT_EQ(map.KeyValuePairs()[1].Value, 2);
+}
+
+class Products : public engine::Asset {
+public:
+    SerializedDictionary<std::string, int> prices;
+};
+
+class SerializedDictionaryDocument : public testsupport::EngineTest {};
+
+TEST_F(SerializedDictionaryDocument, LoadsFromAListOfEntries) {
+    engine::TypeBuilder<Products>("Products").Field("prices", &Products::prices);
+    engine::Assets::AddDocument("shop/products", nlohmann::json::parse(R"({
+        "type": "Products",
+        "fields": {"prices": [{"Key": "coins_small", "Value": 99}, {"Key": "coins_big", "Value": 499},
+                              {"Key": "coins_small", "Value": 1}]}})"));
+    engine::LogCapture log;
+
+    auto products = engine::Assets::Load<Products>("shop/products");
+
+    ASSERT_NE(products, nullptr);
+    EXPECT_EQ(products->prices.size(), 2U);
+    EXPECT_EQ(products->prices.at("coins_small"), 99);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "already present: coins_small"), 1);
 }
 
 }  // namespace
