@@ -17,9 +17,8 @@ TEST(ObservableValue, RaisesChangedThenChangedWithPreviousOnlyOnChange) {
         EXPECT_EQ(selected.Value(), v);  // already stored
         calls.push_back("changed " + std::to_string(v));
     });
-    selected.ChangedWithPrevious().Add([&](bool old, bool now) {
-        calls.push_back("previous " + std::to_string(old) + "->" + std::to_string(now));
-    });
+    selected.ChangedWithPrevious().Add(
+        [&](bool old, bool now) { calls.push_back("previous " + std::to_string(old) + "->" + std::to_string(now)); });
 
     selected.SetValue(false);
     EXPECT_TRUE(calls.empty());
@@ -87,9 +86,8 @@ TEST(ObservableValue, ThrowingListenerStopsTheWriteButKeepsTheValue) {
 TEST(ObservableValue, ListenerAddedDuringChangedHearsChangedWithPreviousOfTheSameWrite) {
     ObservableValue<int> value(0);
     int previousCalls = 0;
-    value.Changed().Add([&](const int&) {
-        value.ChangedWithPrevious().Add([&](const int&, const int&) { ++previousCalls; });
-    });
+    value.Changed().Add(
+        [&](const int&) { value.ChangedWithPrevious().Add([&](const int&, const int&) { ++previousCalls; }); });
     value.SetValue(1);
     EXPECT_EQ(previousCalls, 1);
 }

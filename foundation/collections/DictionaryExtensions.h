@@ -67,8 +67,7 @@ public:
         for (const auto& [key, value] : source) {
             keyed.emplace_back(engine::Random::Range(0, INT32_MAX), Entry(key, value));
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Entry> shuffled;
         shuffled.reserve(keyed.size());
         for (auto& item : keyed) {

@@ -52,14 +52,20 @@ DeviceUtils::ScreenAspect DeviceUtils::GetAspectRatio() {
     return ScreenAspect::ThreeOnTwo;
 }
 
-bool DeviceUtils::IsTablet() { return Measured()._isTablet; }
+bool DeviceUtils::IsTablet() {
+    return Measured()._isTablet;
+}
 
-bool DeviceUtils::IsDesktop() { return Measured()._isDesktop; }
+bool DeviceUtils::IsDesktop() {
+    return Measured()._isDesktop;
+}
 
 bool DeviceUtils::AspectRationWiderThan2() {
     return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height()) >= WideAspect;
 }
 
-void DeviceUtils::Reset() { Cache().reset(); }
+void DeviceUtils::Reset() {
+    Cache().reset();
+}
 
 }  // namespace foundation

@@ -34,10 +34,11 @@ TEST_F(DeviceClassification, AspectFamilies) {
         A aspect;
     };
     const std::vector<Case> cases = {
-        {1080, 1920, A::NineOnSixteen}, {1920, 1080, A::iPhone}, {2000, 1000, A::ThreeOnTwo},
-        {1400, 1000, A::iPad},          {1536, 2048, A::TwoOnThree}, {1170, 2532, A::NineOnSixteen},
+        {1080, 1920, A::NineOnSixteen}, {1920, 1080, A::iPhone},
+        {2000, 1000, A::ThreeOnTwo},    {1400, 1000, A::iPad},
+        {1536, 2048, A::TwoOnThree},    {1170, 2532, A::NineOnSixteen},
         {2532, 1170, A::iPhoneX},       {1500, 1000, A::ThreeOnTwo},
-        {1450, 1000, A::iPad},  // also near 1.5, but 1.33 comes first
+        {1450, 1000, A::iPad},           // also near 1.5, but 1.33 comes first
         {1000, 1500, A::NineOnSixteen},  // 0.67 is within 0.15 of 0.56, which comes first
     };
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 // program: a specialisation of engine::EnumNames<E> with `values`, a list of {member, "Name"}
 // pairs (the same table the engine's document loader reads enums by).
 
-#include <cctype>    // std::tolower
+#include <cctype>  // std::tolower
 #include <optional>
 #include <string>
 #include <string_view>

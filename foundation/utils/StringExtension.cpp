@@ -1,8 +1,8 @@
 #include "foundation/utils/StringExtension.h"
 
 #include <chrono>
-#include <cstdio>     // std::snprintf
-#include <cwctype>    // std::towupper
+#include <cstdio>   // std::snprintf
+#include <cwctype>  // std::towupper
 #include <filesystem>
 #include <stdexcept>
 

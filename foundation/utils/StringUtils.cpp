@@ -7,7 +7,9 @@
 namespace foundation {
 namespace {
 
-bool IsAddressCharacter(char32_t c) { return c != U'@' && !TextEncoding::IsWhiteSpace(c); }
+bool IsAddressCharacter(char32_t c) {
+    return c != U'@' && !TextEncoding::IsWhiteSpace(c);
+}
 
 // [^@\s]+(\.[^@\s]+)+ over a part that holds only address characters: since a dot is
 // itself such a character, this is a dot with at least one character on each side of it.

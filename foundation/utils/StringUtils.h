@@ -2,9 +2,9 @@
 // Text conversions and input checks of the core library: UTF-16 byte images of texts, the
 // e-mail pattern and password rule of the sign-up forms, and lenient enum parsing.
 
-#include <charconv>   // std::from_chars
+#include <charconv>  // std::from_chars
 #include <cstdint>
-#include <iostream>   // failures of ParseEnum go to standard output, not the engine log
+#include <iostream>  // failures of ParseEnum go to standard output, not the engine log
 #include <optional>
 #include <string>
 #include <string_view>

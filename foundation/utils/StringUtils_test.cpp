@@ -24,8 +24,8 @@ enum class Features : std::uint8_t { Sound = 1, Music = 2, Both = 3, Vibration =
 template <>
 struct engine::EnumNames<foundation::ConnectionType> {
     using E = foundation::ConnectionType;
-    static constexpr std::array<std::pair<E, std::string_view>, 4> values{{
-        {E::Wifi, "Wifi"}, {E::Cellular, "Cellular"}, {E::Offline, "Offline"}, {E::Unavailable, "Unavailable"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 4> values{
+        {{E::Wifi, "Wifi"}, {E::Cellular, "Cellular"}, {E::Offline, "Offline"}, {E::Unavailable, "Unavailable"}}};
 };
 
 template <>

@@ -24,7 +24,9 @@ int SequenceLength(unsigned char lead) {
     return 0;
 }
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 // Decodes one code point at `i` and moves past it; a malformed sequence yields U+FFFD and
 // skips only its first byte, so the next valid character is not swallowed.
