@@ -5,7 +5,11 @@
 // per-state table. A signal without a transition is dropped. There is no queue: a signal
 // sent from an enter or exit action is handled at once, against the state current then.
 //
-// Not synchronised: the owner keeps the signals of one machine on one thread.
+// Each state may have an update routine, run on the component given as routine runner for as
+// long as the state is current (and the component active); without a runner none starts.
+//
+// Not synchronised: the owner keeps the signals of one machine on one thread, and routines
+// belong to the main thread.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +22,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/Component.h"  // the routine runner
 #include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
 #include "foundation/fsm/ClassyFiniteState.h"
 #include "foundation/utils/EnumNameTable.h"
 
@@ -98,7 +105,9 @@ public:
 protected:
     // Gives every state object a sender bound to this machine, then enters `initialState`:
     // its OnEnter runs here, before the subclass's constructor body.
-    ClassyFiniteStateMachine(TState initialState, StateMap stateClassMap) : _stateClassMap(std::move(stateClassMap)) {
+    ClassyFiniteStateMachine(TState initialState, StateMap stateClassMap,
+                             engine::Ref<engine::Component> coroutineRunner = nullptr)
+        : _stateClassMap(std::move(stateClassMap)) {
         std::weak_ptr<bool> alive = _alive;
         for (auto& [state, object] : _stateClassMap) {
             if (object != nullptr) {
@@ -110,6 +119,7 @@ protected:
                 });
             }
         }
+        _coroutineRunner = std::move(coroutineRunner);
         EnterNextState(initialState);
         _building = false;
     }
@@ -146,6 +156,9 @@ private:
         if (next == nullptr) {
             return;
         }
+        if (_currentUpdateCoroutine != nullptr && _coroutineRunner) {
+            _currentUpdateCoroutine->StopAll();
+        }
         if (_currentState) {
             if (std::shared_ptr<StateObject> current = Find(*_currentState)) {
                 current->OnExit();
@@ -153,10 +166,38 @@ private:
         }
         _currentState = nextState;
         next->OnEnter();
+        if (_coroutineRunner) {
+            StartUpdate(next);
+        }
+    }
+
+    // The routine runs in a set of its own so that the machine can stop it alone; a keeper
+    // routine on the runner starts it and stops it when the runner stops its routines
+    // (disabled or destroyed).
+    void StartUpdate(std::shared_ptr<StateObject> state) {
+        auto routine = std::make_shared<engine::RoutineSet>();
+        _currentUpdateCoroutine = routine;
+        _coroutineRunner->StartRoutine(KeepWhileRunning(std::move(routine), std::move(state)));
+    }
+
+    struct StopOnDestroy {
+        std::shared_ptr<engine::RoutineSet> routine;
+        ~StopOnDestroy() { routine->StopAll(); }
+    };
+
+    // Holds the state object as well: its routine runs on it, whatever becomes of the machine.
+    static engine::Task<void> KeepWhileRunning(std::shared_ptr<engine::RoutineSet> routine,
+                                               std::shared_ptr<StateObject> state) {
+        StopOnDestroy stop{routine};
+        routine->Start(state->OnUpdate());
+        std::function<bool()> ended = [routine] { return routine->Count() == 0; };
+        co_await engine::WaitUntil(std::move(ended));
     }
 
     StateMap _stateClassMap;
     std::optional<TState> _currentState;
+    engine::Ref<engine::Component> _coroutineRunner;
+    std::shared_ptr<engine::RoutineSet> _currentUpdateCoroutine;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _building = true;
 };

@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "tests/support/EngineFixture.h"
 
 namespace foundation {
 namespace {
@@ -147,6 +151,86 @@ TEST(ClassyFiniteStateMachine, StateTransitionHash) {
     using BigKey = ClassyFiniteStateMachine<Big, Big>::StateTransition;
     // (2^31 - 1) * 2 * 31 + 17 wraps around in 32 bits.
     EXPECT_EQ(BigKey(Big::Max, Big::Max).GetHashCode(), -45);
+}
+
+enum class Phase { Waiting = 0, Running = 1 };
+enum class Cue { Go = 0, Halt = 1 };
+
+engine::Task<void> CountFrames(int* frames) {
+    while (true) {
+        co_await engine::NextFrame();
+        ++*frames;
+    }
+}
+
+class CountingState : public ClassyFiniteState<Phase, Cue> {
+public:
+    int frames = 0;
+    void OnEnter() override {}
+    void OnExit() override {}
+    engine::Task<void> OnUpdate() override { return CountFrames(&frames); }
+};
+
+class PhaseMachine : public ClassyFiniteStateMachine<Phase, Cue> {
+public:
+    PhaseMachine(StateMap states, engine::Ref<engine::Component> runner)
+        : ClassyFiniteStateMachine(Phase::Waiting, std::move(states), std::move(runner)) {}
+
+protected:
+    const TransitionTable& Transitions() const override {
+        static const TransitionTable table{{{Phase::Waiting, Cue::Go}, Phase::Running},
+                                           {{Phase::Running, Cue::Halt}, Phase::Waiting}};
+        return table;
+    }
+    const AnyStateTable& AnyStateTransitions() const override {
+        static const AnyStateTable none;
+        return none;
+    }
+};
+
+class Runner : public engine::Component {};
+
+class ClassyFiniteStateMachineRoutines : public testsupport::EngineTest {
+protected:
+    std::shared_ptr<CountingState> waiting = std::make_shared<CountingState>();
+    std::shared_ptr<CountingState> running = std::make_shared<CountingState>();
+    PhaseMachine::StateMap States() { return {{Phase::Waiting, waiting}, {Phase::Running, running}}; }
+};
+
+TEST_F(ClassyFiniteStateMachineRoutines, CurrentStateRoutineRunsUntilTheStateIsLeft) {
+    engine::SceneObject& object = engine::SceneObject::Create("runner");
+    Runner& runner = object.AddComponent<Runner>();
+    PhaseMachine machine(States(), &runner);
+    Step(2);
+    EXPECT_EQ(waiting->frames, 2);
+
+    machine.ProcessSignal(Cue::Go);
+    Step(3);
+    EXPECT_EQ(waiting->frames, 2);
+    EXPECT_EQ(running->frames, 3);
+
+    object.SetActive(false);  // the runner stops its routines
+    Step(2);
+    EXPECT_EQ(running->frames, 3);
+}
+
+TEST_F(ClassyFiniteStateMachineRoutines, NoRunnerNoRoutine) {
+    PhaseMachine machine(States(), nullptr);
+    machine.ProcessSignal(Cue::Go);
+    Step(2);
+    EXPECT_EQ(waiting->frames, 0);
+    EXPECT_EQ(running->frames, 0);
+}
+
+TEST_F(ClassyFiniteStateMachineRoutines, DefaultRoutineEndsAtOnce) {
+    class Plain : public ClassyFiniteState<Phase, Cue> {
+        void OnEnter() override {}
+        void OnExit() override {}
+    };
+    Runner& runner = engine::SceneObject::Create("runner").AddComponent<Runner>();
+    PhaseMachine machine({{Phase::Waiting, std::make_shared<Plain>()}}, &runner);
+    Step(1);
+    EXPECT_EQ(runner.RoutineCount(), 0U);
 }
 
 }  // namespace
