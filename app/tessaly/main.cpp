@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -21,6 +22,7 @@ int RunHeadless(const tessaly::CommandLine& line) {
     foundation::RegisterFoundationTypes();
     game::RegisterGameTypes();
     tessaly::RegisterSpineTypes();
+    foundation::MainThreadRunner::Install();
     if (line.seed) {
         engine::Random::InitState(*line.seed);
     }
