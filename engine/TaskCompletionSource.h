@@ -63,11 +63,17 @@ private:
     std::shared_ptr<CompletionState<T>> _state;
 };
 
-// For T = void this returns the void co_await expression, which the language allows.
+// Internal linkage on purpose: clang 14 with -fsanitize=function (part of UBSan) fails to
+// compile a coroutine emitted as an inline (COMDAT) function at -O1 and above. For T = void
+// this returns the void co_await expression, which the language allows.
+namespace {
+
 template <class T>
 Task<T> AwaitCompletion(std::shared_ptr<CompletionState<T>> state, CancellationToken token) {
     co_return co_await CompletionAwaiter<T>(std::move(state), std::move(token));
 }
+
+}  // namespace
 
 }  // namespace detail
 
@@ -75,6 +81,9 @@ template <class T>
 class TaskCompletionSource {
 public:
     TaskCompletionSource() = default;
+    // No move: a moved-from source would have no state left to complete.
+    TaskCompletionSource(const TaskCompletionSource&) = default;
+    TaskCompletionSource& operator=(const TaskCompletionSource&) = default;
 
     // A new task on every call; each resumes when the source completes, or at once when it
     // already has. A cancelled token ends that one task with OperationCanceledException.

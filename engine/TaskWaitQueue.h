@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -20,8 +21,13 @@ class TimerHeap;
 class WaitNode {
 public:
     WaitNode() = default;
-    // Awaiters are only moved before they suspend, when the node is not parked yet.
-    WaitNode(WaitNode&&) noexcept {}
+    // Takes what the other waits for, never its place in a queue: awaiters are only moved
+    // before they suspend.
+    WaitNode(WaitNode&& other) noexcept
+        : frame(other.frame),
+          wakeTime(other.wakeTime),
+          predicate(std::move(other.predicate)),
+          failure(std::move(other.failure)) {}
     WaitNode(const WaitNode&) = delete;
     WaitNode& operator=(const WaitNode&) = delete;
     WaitNode& operator=(WaitNode&&) = delete;
