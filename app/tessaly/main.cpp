@@ -14,12 +14,14 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
+#include "services/localization/LocalizationTypes.h"
 
 namespace {
 
 int RunHeadless(const tessaly::CommandLine& line) {
     engine::Engine engine;
     foundation::RegisterFoundationTypes();
+    localization::RegisterLocalizationTypes();
     game::RegisterGameTypes();
     tessaly::RegisterSpineTypes();
     foundation::MainThreadRunner::Install();

@@ -1,0 +1,60 @@
+#include "services/localization/DefaultLocalizationLogHandler.h"
+
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/TypeName.h"
+#include "foundation/utils/EnumNameTable.h"
+
+namespace localization {
+namespace {
+
+std::string LocationName(RequestLocation location) { return foundation::EnumNameTable<RequestLocation>::Text(location); }
+
+// The exception's type and message, as an exception entry of the log shows them.
+std::string Describe(const std::exception_ptr& exception) {
+    try {
+        if (exception) {
+            std::rethrow_exception(exception);
+        }
+    } catch (const std::exception& e) {
+        return engine::SimpleTypeName(typeid(e)) + ": " + e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+    return "no exception";
+}
+
+}  // namespace
+
+void DefaultLocalizationLogHandler::HandleLocalizationError(const LocalizationError& error) {
+    engine::Log::Error(Describe(error.Exception));
+}
+
+void DefaultLocalizationLogHandler::HandleLocalizationFailedRequest(RequestLocation location, std::int64_t responseCode,
+                                                                    bool /*isNetworkError*/,
+                                                                    const std::string& errorMessage) {
+    engine::Log::Error(std::string(LOCALIZATION_TAG) + "[Request - " + LocationName(location) +
+                       "] Failed with status code " + std::to_string(responseCode) + " and message: " + errorMessage);
+}
+
+void DefaultLocalizationLogHandler::HandleRetriesUsed(RequestLocation location, std::int32_t retryCount) {
+    engine::Log::Info(std::string(LOCALIZATION_TAG) + "[Request - " + LocationName(location) + "] Finished after " +
+                      std::to_string(retryCount) + " retries.");
+}
+
+void DefaultLocalizationLogHandler::HandleFallbackUsage() {
+    engine::Log::Info(std::string(LOCALIZATION_TAG) + " Using fallback");
+}
+
+void DefaultLocalizationLogHandler::HandleCacheMiss() {
+    engine::Log::Info(std::string(LOCALIZATION_TAG) +
+                      " Cache is not up to date and will be updated with the remote localization.");
+}
+
+void DefaultLocalizationLogHandler::HandleCacheHit() {
+    engine::Log::Info(std::string(LOCALIZATION_TAG) +
+                      "  Cache is up to date and will be used to build the localization map.");
+}
+
+}  // namespace localization

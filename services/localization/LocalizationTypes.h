@@ -1,0 +1,8 @@
+#pragma once
+
+namespace localization {
+
+// Registers the localization library's data assets with the engine's type registry.
+void RegisterLocalizationTypes();
+
+}  // namespace localization

@@ -1,0 +1,24 @@
+#include "services/localization/game/LocalizationKey.h"
+
+#include "engine/Log.h"
+#include "services/localization/game/LocalizationSystem.h"
+
+namespace game {
+
+std::string LocalizationKey::Localize(const std::vector<FormatArgument>& parameters) const {
+    if (LocalizationSystem* system = LocalizationSystem::Instance()) {
+        return system->Localize(_key, _fallback, parameters);
+    }
+    engine::Log::Warning("[LocalizationKey] No LocalizationSystem is loaded; showing the fallback of " + ToString());
+    if (parameters.empty()) {
+        return _fallback;
+    }
+    try {
+        return CompositeFormat::Format(_fallback, parameters);
+    } catch (const FormatError& error) {
+        engine::Log::Error("[LocalizationKey] Fallback of " + ToString() + " shown unformatted: " + error.what());
+        return _fallback;
+    }
+}
+
+}  // namespace game

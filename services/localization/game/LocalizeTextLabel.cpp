@@ -1,0 +1,25 @@
+#include "services/localization/game/LocalizeTextLabel.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "services/localization/game/LocalizationSystem.h"
+
+namespace game {
+
+void LocalizeTextLabel::Start() { UpdateLocalizedText(); }
+
+void LocalizeTextLabel::UpdateLocalizedText() {
+    for (std::size_t i = 0; i < _localizationFields.size(); ++i) {
+        const LocalizationField& field = _localizationFields[i];
+        engine::Text* label = field.textField.Get();
+        if (label == nullptr) {
+            engine::Log::Warning("[LocalizeTextLabel] Field " + std::to_string(i) + " of '" + GetSceneObject().Name() +
+                                 "' has no text label: " + field._localizationKey.ToString());
+            continue;
+        }
+        std::vector<FormatArgument> arguments(field.args.begin(), field.args.end());
+        label->SetText(field._localizationKey.Localize(arguments));
+    }
+}
+
+}  // namespace game
