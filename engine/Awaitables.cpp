@@ -96,16 +96,14 @@ bool WhenAllAwaiter::Suspend(std::coroutine_handle<> parent, TaskRoot* root) {
     for (Task<void>& task : _tasks) {
         _runners.push_back(RunWhenAllChild(std::move(task), this));
     }
+    // Once a child stops the root, Resume refuses the rest: they never start.
     for (Task<void>& runner : _runners) {
-        if (root->StopRequested()) {
-            return true;
-        }
         Task<void>::Handle handle = TaskAccess::HandleOf(runner);
         handle.promise().root = root;
         handle.promise().started = true;
         Resume(handle, root);
     }
-    return --_remaining > 0 || root->StopRequested();
+    return --_remaining > 0;
 }
 
 void WhenAllAwaiter::ChildFailed(std::exception_ptr failure) {
@@ -115,7 +113,8 @@ void WhenAllAwaiter::ChildFailed(std::exception_ptr failure) {
 }
 
 std::coroutine_handle<> WhenAllAwaiter::ChildEnded() {
-    if (--_remaining > 0 || _node.root->StopRequested()) {
+    // A child of a stopped root never gets here: its end does not resume its runner.
+    if (--_remaining > 0) {
         return std::noop_coroutine();
     }
     return _node.handle;

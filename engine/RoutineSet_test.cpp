@@ -68,8 +68,44 @@ Task<void> StopOwnSet(ResumedBy path, Triggers* triggers, RoutineSet* set, std::
     log->push_back("stopping");
     set->StopAll();
     log->push_back("runs on to its next wait");
-    co_await NextFrame();
+    co_await WaitUntil([] { return true; });  // over at once, but a wait all the same
     log->push_back("never");
+}
+
+Task<void> StopAndReturn(RoutineSet* set, std::vector<std::string>* log) {
+    set->StopAll();
+    log->push_back("stopped");
+    co_return;
+}
+
+Task<void> ParentOfStopper(RoutineSet* set, std::vector<std::string>* log) {
+    co_await NextFrame();
+    co_await StopAndReturn(set, log);
+    log->push_back("never: parent went on");
+}
+
+// Resumed straight from Cancel(), with no frame of its own in between.
+Task<void> AwaitCancellation(CancellationToken token, std::vector<std::string>* log) {
+    try {
+        co_await Delay(60'000, token);
+    } catch (const OperationCanceledException&) {
+    }
+    log->push_back("never: sibling resumed");
+}
+
+Task<void> StopThenCancel(RoutineSet* set, CancellationTokenSource* source, std::vector<std::string>* log) {
+    co_await NextFrame();
+    set->StopAll();
+    source->Cancel();
+    log->push_back("cancelled");
+}
+
+Task<void> Siblings(RoutineSet* set, CancellationTokenSource* source, std::vector<std::string>* log) {
+    std::vector<Task<void>> children;
+    children.push_back(AwaitCancellation(source->Token(), log));
+    children.push_back(StopThenCancel(set, source, log));
+    co_await WhenAll(std::move(children));
+    log->push_back("never: parent went on");
 }
 
 Task<void> WaitForever(int* alive) {
@@ -130,6 +166,21 @@ TEST_F(RoutineSetTest, RoutineStoppingItsOwnSetStopsAtItsNextWaitWhateverResumed
         Frame();
         EXPECT_EQ(log.size(), 2u);
     }
+}
+
+TEST_F(RoutineSetTest, NoFrameOfAStoppedRoutineIsResumedAgain) {
+    RoutineSet set;
+    std::vector<std::string> log;
+    set.Start(ParentOfStopper(&set, &log));
+    Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"stopped"});
+
+    log.clear();
+    CancellationTokenSource source;
+    set.Start(Siblings(&set, &source, &log));
+    Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"cancelled"});
+    EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
 }
 
 TEST_F(RoutineSetTest, RoutineMayDestroyTheSetThatOwnsIt) {
