@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/NativeBridge.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/TaskScheduler.h"
@@ -17,6 +18,7 @@ namespace {
 void ResetWorld() {
     SceneManager::Reset();
     TaskScheduler::Reset();
+    NativeBridge::Reset();
     Assets::Clear();
     Input::Reset();
     Time::Reset();
@@ -51,6 +53,7 @@ void Engine::Step(double delta, double realDelta) {
 
     // 4. Tasks and routines waiting on the next frame, a delay or a predicate resume.
     TaskScheduler::RunFrameWaits();
+    NativeBridge::DeliverMessages();
 
     // 5. LateUpdate: cameras and followers see where everything moved to.
     Lifecycle::RunLateUpdates();

@@ -1,0 +1,49 @@
+#include "foundation/plugins/PluginAndroid.h"
+
+#include "engine/NativeBridge.h"
+
+namespace foundation {
+namespace {
+
+constexpr const char* kPutSignature = "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;";
+
+}  // namespace
+
+PluginAndroid::PluginAndroid(const std::string& javaPackageName, const std::string& javaClassName)
+    : _pluginClass(javaPackageName + "." + javaClassName) {}
+
+void PluginAndroid::CallStaticMethod(const std::string& methodName, const engine::JavaArgs& args) const {
+    _pluginClass.CallStatic(methodName, args);
+}
+
+void PluginAndroid::CallAsyncStaticMethod(const std::string& methodName, PluginCallback successAction,
+                                          PluginCallback errorAction, const engine::JavaArgs& args) {
+    std::string callbackObject =
+        CreateCallbackObject(methodName, std::move(successAction), std::move(errorAction), nullptr);
+    engine::JavaArgs javaArgs = {callbackObject, callbackObjectSuccessMethodName, callbackObjectErrorMethodName};
+    javaArgs.insert(javaArgs.end(), args.begin(), args.end());
+    _pluginClass.CallStatic(methodName, javaArgs);
+}
+
+void PluginAndroid::CallAsyncStaticMethodWithStatusUpdate(const std::string& methodName, PluginCallback successAction,
+                                                          PluginCallback errorAction, PluginCallback statusUpdateAction,
+                                                          const std::vector<std::string>& args) {
+    std::string callbackObject = CreateCallbackObject(methodName, std::move(successAction), std::move(errorAction),
+                                                      std::move(statusUpdateAction));
+    engine::JavaArgs javaArgs = {callbackObject, callbackObjectSuccessMethodName, callbackObjectErrorMethodName,
+                                 callbackObjectStatusUpdateMethodName};
+    javaArgs.insert(javaArgs.end(), args.begin(), args.end());
+    _pluginClass.CallStatic(methodName, javaArgs);
+}
+
+engine::JavaLocalRef PluginAndroid::NewHashMap() {
+    return engine::JavaLocalRef(engine::NativeBridge::NewObject("java.util.HashMap"));
+}
+
+void PluginAndroid::PutEntry(engine::JavaObject map, const std::string& key, const std::string& value) {
+    engine::JavaLocalRef javaKey(engine::NativeBridge::NewObject("java.lang.String", {key}));
+    engine::JavaLocalRef javaValue(engine::NativeBridge::NewObject("java.lang.String", {value}));
+    engine::NativeBridge::CallMethod(map, "put", kPutSignature, {javaKey.Get(), javaValue.Get()});
+}
+
+}  // namespace foundation

@@ -1,0 +1,67 @@
+#pragma once
+// Base of the plugins that reach a Java class of the phone through static calls. Failures of
+// the Java side (a missing class or method, a Java exception) reach the caller of the call as
+// engine::JavaException; the bridge adds no handling of its own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/JavaClass.h"
+#include "engine/JavaLocalRef.h"
+#include "engine/JavaValue.h"
+#include "foundation/plugins/PluginNative.h"
+
+namespace foundation {
+
+class PluginAndroid : public PluginNative {
+protected:
+    // Binds the class javaPackageName + "." + javaClassName.
+    PluginAndroid(const std::string& javaPackageName, const std::string& javaClassName);
+
+    // The arguments go to Java unchanged; a string array stays one Java String[].
+    void CallStaticMethod(const std::string& methodName, const engine::JavaArgs& args = {}) const;
+    // The same, with the Java result as T (used with texts and booleans; a Java null reads as
+    // the empty text, or as nullopt for std::optional<std::string>).
+    template <class T>
+    T CallStaticMethod(const std::string& methodName, const engine::JavaArgs& args = {}) const {
+        return _pluginClass.CallStatic<T>(methodName, args);
+    }
+
+    // Calls the Java method with [callback object name, "OnSuccess", "OnError", args...].
+    void CallAsyncStaticMethod(const std::string& methodName, PluginCallback successAction, PluginCallback errorAction,
+                               const engine::JavaArgs& args = {});
+    // Calls it with [callback object name, "OnSuccess", "OnError", "OnStatusUpdate", args...].
+    void CallAsyncStaticMethodWithStatusUpdate(const std::string& methodName, PluginCallback successAction,
+                                               PluginCallback errorAction, PluginCallback statusUpdateAction,
+                                               const std::vector<std::string>& args);
+
+    // The event form: the text-to-text `parameters` (any range of key/value pairs of texts,
+    // optional texts or C strings) go into a new java.util.HashMap in their order, a null key
+    // or value as the empty text; the Java method gets (eventName, the map, eventRevision as
+    // a Java int). Every Java object made here is released, also when the call fails.
+    template <class Map>
+    void CallStaticMethod(const std::string& methodName, const std::string& eventName, const Map& parameters,
+                          int eventRevision) const {
+        engine::JavaLocalRef map = NewHashMap();
+        for (const auto& [key, value] : parameters) {
+            PutEntry(map.Get(), TextOrEmpty(key), TextOrEmpty(value));
+        }
+        _pluginClass.CallStatic(methodName, {eventName, map.Get(), static_cast<std::int32_t>(eventRevision)});
+    }
+
+    engine::JavaClass _pluginClass;
+
+private:
+    static engine::JavaLocalRef NewHashMap();
+    static void PutEntry(engine::JavaObject map, const std::string& key, const std::string& value);
+
+    static std::string TextOrEmpty(const std::string& text) { return text; }
+    static std::string TextOrEmpty(std::string_view text) { return std::string(text); }
+    static std::string TextOrEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+    static std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+};
+
+}  // namespace foundation

@@ -1,0 +1,42 @@
+#include "foundation/plugins/PluginFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/Settings.h"
+#include "tests/support/EngineFixture.h"
+
+namespace foundation {
+namespace {
+
+struct IStorePlugin {
+    virtual ~IStorePlugin() = default;
+    virtual std::string Variant() const = 0;
+};
+struct StoreAndroid : IStorePlugin {
+    std::string Variant() const override { return "android"; }
+};
+struct StoreIos : IStorePlugin {
+    std::string Variant() const override { return "ios"; }
+};
+struct StoreEditor : IStorePlugin {
+    std::string Variant() const override { return "editor"; }
+};
+
+using StoreFactory = PluginFactory<IStorePlugin, StoreAndroid, StoreIos, StoreEditor>;
+
+class PluginFactoryTest : public testsupport::EngineTest {};
+
+TEST_F(PluginFactoryTest, CreatesTheImplementationOfThePlatformPlayedAs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Android", "android"}, {"IPhonePlayer", "ios"}, {"LinuxEditor", "editor"}, {"LinuxPlayer", "editor"}};
+    for (const auto& [platform, variant] : cases) {
+        engine::Settings::Set("platform", platform);
+        EXPECT_EQ(StoreFactory::Create()->Variant(), variant) << platform;
+    }
+}
+
+}  // namespace
+}  // namespace foundation
