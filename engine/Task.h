@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
-#include <variant>      // std::monostate
+#include <variant>  // std::monostate
 
 #include "engine/TaskRoot.h"
 
