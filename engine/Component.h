@@ -66,6 +66,7 @@ protected:
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    friend class Physics;  // trigger hooks
     friend class TypeRegistry;
 
     SceneObject* _owner = nullptr;

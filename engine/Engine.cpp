@@ -6,9 +6,11 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
-#include "engine/NativeBridge.h"
+#include "engine/Physics.h"
 #include "engine/Preferences.h"
+#include "engine/RenderSettings.h"
 #include "engine/SceneManager.h"
+#include "engine/Shader.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
 
@@ -16,12 +18,15 @@ namespace engine {
 namespace {
 
 void ResetWorld() {
+    // Pairs go first, so tearing the scenes down raises no trigger exits.
+    Physics::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
-    NativeBridge::Reset();
     Assets::Clear();
     Input::Reset();
     Time::Reset();
+    RenderSettings::Reset();
+    Shader::ResetGlobals();
 }
 
 }  // namespace
@@ -53,15 +58,17 @@ void Engine::Step(double delta, double realDelta) {
 
     // 4. Tasks and routines waiting on the next frame, a delay or a predicate resume.
     TaskScheduler::RunFrameWaits();
-    NativeBridge::DeliverMessages();
 
     // 5. LateUpdate: cameras and followers see where everything moved to.
     Lifecycle::RunLateUpdates();
 
-    // 6. End-of-frame waits resume.
+    // 6. The physics step raises trigger enters and exits, on the poses LateUpdate left.
+    Physics::Step();
+
+    // 7. End-of-frame waits resume.
     TaskScheduler::RunEndOfFrame();
 
-    // 7. Deferred destruction, last, so no hook of this frame saw an object vanish.
+    // 8. Deferred destruction, last, so no hook of this frame saw an object vanish.
     Lifecycle::RunDestroys();
 }
 

@@ -7,6 +7,7 @@
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/SpineState.h"
 #include "engine/Engine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -20,6 +21,7 @@ namespace {
 
 int RunHeadless(const tessaly::CommandLine& line) {
     engine::Engine engine;
+    engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     game::RegisterGameTypes();
