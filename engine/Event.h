@@ -31,43 +31,61 @@ public:
             return 0;
         }
         EventId id = ++_lastId;
-        _entries->push_back(Entry{id, std::make_shared<Handler>(std::move(handler))});
+        _entries.push_back(Entry{id, std::make_shared<Handler>(std::move(handler)), false});
         return id;
     }
 
     // Returns whether the id was present.
     bool Remove(EventId id) {
-        auto& list = *_entries;
-        auto it = std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == list.end()) {
+        auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id && !e.removed; });
+        if (it == _entries.end()) {
             return false;
         }
-        it->handler->operator=(nullptr);  // a raise in progress skips it from now on
-        list.erase(it);
+        if (_raising > 0) {
+            // The handler may be running right now: silence it, drop it when the raise ends.
+            it->removed = true;
+            _compactPending = true;
+        } else {
+            _entries.erase(it);
+        }
         return true;
     }
 
     void Clear() {
-        for (auto& entry : *_entries) {
-            *entry.handler = nullptr;
-        }
-        _entries->clear();
-    }
-
-    bool Empty() const { return _entries->empty(); }
-    std::size_t Count() const { return _entries->size(); }
-
-    void Invoke(Args... args) const {
-        if (_entries->empty()) {
+        if (_raising > 0) {
+            for (auto& entry : _entries) {
+                entry.removed = true;
+            }
+            _compactPending = true;
             return;
         }
-        // A snapshot: handlers added during the raise wait for the next one; the shared handler
-        // cells let a removal during the raise silence the removed handler at once.
-        std::vector<Entry> snapshot = *_entries;
-        for (auto& entry : snapshot) {
-            if (*entry.handler) {
-                (*entry.handler)(args...);
+        _entries.clear();
+    }
+
+    bool Empty() const { return Count() == 0; }
+    std::size_t Count() const {
+        return static_cast<std::size_t>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    }
+
+    void Invoke(Args... args) {
+        if (_entries.empty()) {
+            return;
+        }
+        // Only the handlers present when the raise began are called. A handler is held by its
+        // own pointer while it runs, so additions that move the list cannot pull it away.
+        ++_raising;
+        std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (_entries[i].removed) {
+                continue;
             }
+            std::shared_ptr<Handler> handler = _entries[i].handler;
+            (*handler)(args...);
+        }
+        if (--_raising == 0 && _compactPending) {
+            _compactPending = false;
+            std::erase_if(_entries, [](const Entry& e) { return e.removed; });
         }
     }
 
@@ -75,9 +93,12 @@ private:
     struct Entry {
         EventId id = 0;
         std::shared_ptr<Handler> handler;
+        bool removed = false;
     };
-    std::shared_ptr<std::vector<Entry>> _entries = std::make_shared<std::vector<Entry>>();
+    std::vector<Entry> _entries;
     EventId _lastId = 0;
+    int _raising = 0;
+    bool _compactPending = false;
 };
 
 // Removes its handler when it goes out of scope; for subscribers that die before the event.

@@ -25,6 +25,8 @@ struct World {
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Component*> order;
     bool orderDirty = true;
+    std::vector<Component*> passBuffer;
+    int passDepth = 0;
     Event<Scene&, LoadSceneMode> loaded;
     Event<Scene&> unloaded;
 };
@@ -260,14 +262,20 @@ const std::vector<Component*>& Lifecycle::Order() {
 
 void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
     // A copy: hooks may create or destroy objects. Destruction is deferred to the end of the
-    // frame, so every pointer in the copy stays valid for the whole pass.
-    std::vector<Component*> order = Order();
-    for (Component* c : order) {
+    // frame, so every pointer in the copy stays valid for the whole pass. The outermost pass
+    // reuses one buffer so that a steady frame allocates nothing.
+    World& w = W();
+    std::vector<Component*> nested;
+    std::vector<Component*>& pass = w.passDepth == 0 ? w.passBuffer : nested;
+    pass = Order();
+    ++w.passDepth;
+    for (Component* c : pass) {
         if (c->IsAlive() && c->_started && !c->_destroyRequested && !c->_owner->_destroyRequested &&
             c->IsActiveAndEnabled()) {
             hook(*c);
         }
     }
+    --w.passDepth;
 }
 
 void Lifecycle::RunPendingStarts() {
