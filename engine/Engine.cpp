@@ -13,6 +13,7 @@
 #include "engine/Shader.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
+#include "engine/WebRequests.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ void ResetWorld() {
     Physics::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
+    WebRequests::Reset();
     Assets::Clear();
     Input::Reset();
     Time::Reset();
@@ -58,6 +60,7 @@ void Engine::Step(double delta, double realDelta) {
 
     // 4. Tasks and routines waiting on the next frame, a delay or a predicate resume.
     TaskScheduler::RunFrameWaits();
+    WebRequests::Pump();
 
     // 5. LateUpdate: cameras and followers see where everything moved to.
     Lifecycle::RunLateUpdates();
