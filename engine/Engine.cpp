@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
+#include "engine/NativeBridge.h"
 #include "engine/Physics.h"
 #include "engine/Preferences.h"
 #include "engine/RenderSettings.h"
@@ -23,6 +24,7 @@ void ResetWorld() {
     Physics::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
+    NativeBridge::Reset();
     WebRequests::Reset();
     Assets::Clear();
     Input::Reset();
@@ -60,6 +62,7 @@ void Engine::Step(double delta, double realDelta) {
 
     // 4. Tasks and routines waiting on the next frame, a delay or a predicate resume.
     TaskScheduler::RunFrameWaits();
+    NativeBridge::DeliverMessages();
     WebRequests::Pump();
 
     // 5. LateUpdate: cameras and followers see where everything moved to.
