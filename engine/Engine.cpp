@@ -14,6 +14,7 @@
 #include "engine/Shader.h"
 #include "engine/TaskScheduler.h"
 #include "engine/Time.h"
+#include "engine/TweenRunner.h"
 #include "engine/WebRequests.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void ResetWorld() {
     Physics::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
+    TweenRunner::Reset();
     NativeBridge::Reset();
     WebRequests::Reset();
     Assets::Clear();
@@ -71,10 +73,13 @@ void Engine::Step(double delta, double realDelta) {
     // 6. The physics step raises trigger enters and exits, on the poses LateUpdate left.
     Physics::Step();
 
-    // 7. End-of-frame waits resume.
+    // 7. Tweens advance, last of the frame's motion, so what they set is what gets drawn.
+    TweenRunner::Step();
+
+    // 8. End-of-frame waits resume.
     TaskScheduler::RunEndOfFrame();
 
-    // 8. Deferred destruction, last, so no hook of this frame saw an object vanish.
+    // 9. Deferred destruction, last, so no hook of this frame saw an object vanish.
     Lifecycle::RunDestroys();
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+
+#include "engine/Settings.h"
 
 namespace engine {
 namespace {
 
 struct RawEvent {
-    enum class Kind : std::uint8_t { KeyDown, KeyUp, Touch } kind = Kind::KeyDown;
+    enum class Kind : std::uint8_t { KeyDown, KeyUp, Touch, MouseDown, MouseUp, MouseMove } kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -21,6 +24,7 @@ struct InputState {
     std::set<KeyCode> down;
     std::set<KeyCode> up;
     std::vector<Touch> touches;
+    Vector2 mousePosition;
 };
 
 InputState& S() {
@@ -41,10 +45,54 @@ void ApplyTouch(std::vector<Touch>& touches, const RawEvent& e) {
     }
     it->deltaPosition = it->deltaPosition + (e.position - it->position);
     it->position = e.position;
-    // An end within the frame wins over a move; a begin keeps its phase for this frame.
-    if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-        it->phase = e.phase;
+    it->phase = e.phase;
+}
+
+// A touch that began or ended in this frame takes nothing more in it: a later event waits
+// for the next frame, so a begin keeps the position where the finger went down and a quick
+// swipe still shows as a begin, a move and an end, one frame each.
+bool ClosedThisFrame(const std::vector<Touch>& touches, int finger) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
+    return it != touches.end() && it->phase != TouchPhase::Moved && it->phase != TouchPhase::Stationary;
+}
+
+KeyCode MouseKey(int button) { return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button); }
+
+void KeyDown(InputState& s, KeyCode key) {
+    if (!s.held.contains(key)) {
+        s.down.insert(key);
     }
+    s.held.insert(key);
+}
+
+void KeyUp(InputState& s, KeyCode key) {
+    if (s.held.erase(key) > 0) {
+        s.up.insert(key);
+    }
+}
+
+// The mouse event's buttons and position; returns the finger-0 event it stands for, if any.
+std::optional<RawEvent> ApplyMouse(InputState& s, const RawEvent& e) {
+    bool wasHeld = s.held.contains(KeyCode::Mouse0);
+    s.mousePosition = e.position;
+    if (e.kind == RawEvent::Kind::MouseDown) {
+        KeyDown(s, MouseKey(e.finger));
+    } else if (e.kind == RawEvent::Kind::MouseUp) {
+        KeyUp(s, MouseKey(e.finger));
+    }
+    bool held = s.held.contains(KeyCode::Mouse0);
+    if (!Settings::GetBool("input.mouse_as_touch", true)) {
+        return std::nullopt;
+    }
+    TouchPhase phase = TouchPhase::Moved;
+    if (!wasHeld && held) {
+        phase = TouchPhase::Began;
+    } else if (wasHeld && !held) {
+        phase = TouchPhase::Ended;
+    } else if (!held || e.kind != RawEvent::Kind::MouseMove) {
+        return std::nullopt;
+    }
+    return RawEvent{RawEvent::Kind::Touch, KeyCode::None, 0, phase, e.position};
 }
 
 }  // namespace
@@ -55,6 +103,10 @@ bool Input::GetKey(KeyCode key) { return S().held.contains(key); }
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) { return S().touches.at(static_cast<std::size_t>(index)); }
 const std::vector<Touch>& Input::Touches() { return S().touches; }
+bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
+Vector2 Input::MousePosition() { return S().mousePosition; }
 
 void Input::QueueKeyDown(KeyCode key) { Queue({RawEvent::Kind::KeyDown, key, 0, TouchPhase::Began, {}}); }
 void Input::QueueKeyUp(KeyCode key) { Queue({RawEvent::Kind::KeyUp, key, 0, TouchPhase::Began, {}}); }
@@ -66,6 +118,14 @@ void Input::QueueKeyTap(KeyCode key) {
 
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
     Queue({RawEvent::Kind::Touch, KeyCode::None, fingerId, phase, position});
+}
+
+void Input::QueueMouse(int button, bool down, Vector2 position) {
+    Queue({down ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp, KeyCode::None, button, TouchPhase::Began, position});
+}
+
+void Input::QueueMouseMove(Vector2 position) {
+    Queue({RawEvent::Kind::MouseMove, KeyCode::None, 0, TouchPhase::Moved, position});
 }
 
 void Input::Sample() {
@@ -83,23 +143,39 @@ void Input::Sample() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    std::vector<RawEvent> carried;
+    std::set<int> waitingFingers;  // once one event of a finger waits, the later ones do too
+    auto touch = [&](const RawEvent& e) {
+        if (waitingFingers.contains(e.finger) || ClosedThisFrame(s.touches, e.finger)) {
+            waitingFingers.insert(e.finger);
+            carried.push_back(e);
+            return;
+        }
+        ApplyTouch(s.touches, e);
+    };
     for (const RawEvent& e : events) {
         switch (e.kind) {
             case RawEvent::Kind::KeyDown:
-                if (!s.held.contains(e.key)) {
-                    s.down.insert(e.key);
-                }
-                s.held.insert(e.key);
+                KeyDown(s, e.key);
                 break;
             case RawEvent::Kind::KeyUp:
-                if (s.held.erase(e.key) > 0) {
-                    s.up.insert(e.key);
-                }
+                KeyUp(s, e.key);
                 break;
             case RawEvent::Kind::Touch:
-                ApplyTouch(s.touches, e);
+                touch(e);
+                break;
+            case RawEvent::Kind::MouseDown:
+            case RawEvent::Kind::MouseUp:
+            case RawEvent::Kind::MouseMove:
+                if (auto finger = ApplyMouse(s, e)) {
+                    touch(*finger);
+                }
                 break;
         }
+    }
+    if (!carried.empty()) {
+        std::lock_guard lock(s.mutex);
+        s.queued.insert(s.queued.begin(), carried.begin(), carried.end());
     }
 }
 
@@ -111,6 +187,7 @@ void Input::Reset() {
     s.down.clear();
     s.up.clear();
     s.touches.clear();
+    s.mousePosition = {};
 }
 
 }  // namespace engine

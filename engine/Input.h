@@ -2,7 +2,9 @@
 // Input as the game reads it: keys pressed, released and held this frame, and touches with
 // their phases. Sources (the window, the scripted player, tests) queue raw events at any
 // time; the frame loop samples them once at the start of each frame, so every reader in a
-// frame sees the same state. The device back button arrives as Escape.
+// frame sees the same state. The device back button arrives as Escape. A touch that begins or
+// ends in a frame takes no further event in that frame (the rest wait for the next one), so
+// every touch shows its begin, its moves and its end, each in a frame of its own.
 
 #include <cstdint>
 #include <set>
@@ -45,6 +47,11 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
+    // Mouse buttons (0 primary, 1 secondary, 2 middle) also read as the keys Mouse0 + button.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetMouseButton(int button);
+    static Vector2 MousePosition();  // pixels, origin bottom left
 
     // Event sources.
     static void QueueKeyDown(KeyCode key);
@@ -52,6 +59,11 @@ public:
     // A press and release that both count in the next frame.
     static void QueueKeyTap(KeyCode key);
     static void QueueTouch(int fingerId, TouchPhase phase, Vector2 position);
+    // The window's mouse. While the setting "input.mouse_as_touch" is on (the default), the
+    // primary button is also finger 0, so swipes work on the desktop: its press begins the
+    // touch, moves while it is held move it, its release ends it.
+    static void QueueMouse(int button, bool down, Vector2 position);
+    static void QueueMouseMove(Vector2 position);
 
     // Frame loop only.
     static void Sample();

@@ -1,26 +1,114 @@
 #pragma once
 // PlayerData: the one process-wide player profile, made once by Create and kept for the
 // whole process. Game parts change its public fields directly and call Save when a change
-// must reach the save file.
+// must reach the save file; only Add, Consume, ClaimMission and NewSave save by themselves.
 //
-// This holds what the state stack reads so far; the wallet, collections, missions and the
-// versioned save file join it with the profile's own work.
+// The save file, "save.bin" in the persistent data folder, is a little-endian image that
+// carries its format version first. Save always writes FormatVersion; Read takes every
+// version from 1 up, a newer one as the newest it knows.
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/flow/Money.h"
+#include "game/runner/consumables/ConsumableType.h"
+#include "game/runner/missions/MissionBase.h"
 
 namespace game {
 
+class TrackManager;
+
 class PlayerData {
 public:
+    enum class AdTargetingPreference : std::int32_t { Unknown = 0, Deny = 1, Allow = 2 };
+
+    struct ScoreInfo {
+        // None until a score is made; a score read from the file always has a name, "" at least.
+        std::optional<std::string> Character;
+        std::int32_t Score = 0;
+
+        bool operator==(const ScoreInfo&) const = default;
+    };
+
+    static constexpr const char* DEFAULT_CHARACTER = "AdminDefaultArmorName";
+    static constexpr std::int32_t FormatVersion = 15;
+
     static PlayerData* instance() { return s_Instance.get(); }
-    // Makes the profile when there is none yet; a second call keeps the existing one.
+    // Makes the profile when there is none yet and loads it; every call tops the missions up.
     static void Create();
-    // Drops the profile (tests, and a sign-out that reads the profile again).
+    // Resets the profile to a fresh one and saves it. Tutorial, high score, volumes and the
+    // consent answers are kept.
+    static void NewSave();
+    // Drops the profile (tests).
     static void Destroy();
 
+    // Rewrites the whole file; throws std::runtime_error when it cannot, the profile unchanged.
+    void Save() const;
+    // Throws std::runtime_error for a file that cannot be read whole; the profile is then
+    // left exactly as it was. On success the profile is Fulfilled.
+    void Read();
+
+    void Add(ConsumableType type);
+    // Does nothing, and does not save, for a type that is not owned.
+    void Consume(ConsumableType type);
+    void AddCharacter(std::string name);
+    void AddMission();
+    void CheckMissionsCount();
+    // Grants the reward of a mission of this profile, removes it and tops the list up.
+    void ClaimMission(const MissionBase* mission);
+    bool AnyMissionComplete() const;
+    void StartRunMissions(TrackManager& trackManager);
+    void UpdateMissions(TrackManager& trackManager);
+    // Only a strictly better score replaces the high score.
+    void UpdateScore(std::int32_t score);
+    void InsertScore(std::int32_t score);
+
+    AdTargetingPreference AdTargeting() const { return _adTargeting; }
+    void SetAdTargeting(AdTargetingPreference value) { _adTargeting = value; }
+    std::int32_t AcceptedTermsVersion() const { return _acceptedTermsVersion; }
+    void SetAcceptedTermsVersion(std::int32_t value) { _acceptedTermsVersion = value; }
+    std::int32_t UserBirthYear() const { return _userBirthYear; }
+    void SetUserBirthYear(std::int32_t value) { _userBirthYear = value; }
+    const ScoreInfo& HighScore() const { return _highScore; }
+    void SetHighScore(ScoreInfo value) { _highScore = std::move(value); }
+
+    std::string saveFile;
+    Money wallet;
+    std::map<ConsumableType, std::int32_t> consumables;
+    std::vector<std::string> characters;
+    std::int32_t usedCharacter = 0;
+    // Not stored: every start begins with no accessory.
+    std::int32_t usedAccessory = -1;
+    std::vector<std::string> characterAccessories;
+    std::vector<std::string> themes;
+    std::int32_t usedTheme = 0;
+    std::vector<std::shared_ptr<MissionBase>> missions;
     bool tutorialDone = false;
+    float masterVolume = 1.0f;
+    float musicVolume = 1.0f;
+    float masterSFXVolume = 1.0f;
+    std::int32_t ftueLevel = 0;
+    std::int32_t rank = 0;
+    // Loaded from the file or made fresh; start-up waits for it.
+    bool Fulfilled = false;
+    bool ShowAds = true;
 
 private:
+    static void StartWithoutSaveFile();
+    void ReadOrRecover();
+    void KeepUnreadableFile() const;
+    void RepairSelections();
+    std::optional<std::string> SelectedCharacterName() const;
+
+    AdTargetingPreference _adTargeting = AdTargetingPreference::Unknown;
+    std::int32_t _acceptedTermsVersion = 0;
+    std::int32_t _userBirthYear = 0;
+    ScoreInfo _highScore;
+
     static inline std::unique_ptr<PlayerData> s_Instance;
 };
 

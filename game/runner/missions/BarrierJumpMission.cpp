@@ -1,0 +1,10 @@
+#include "game/runner/missions/BarrierJumpMission.h"
+
+namespace game {
+
+// The run's progress rules need the track manager and the runner, which join the game later.
+void BarrierJumpMission::RunStart(TrackManager& /*trackManager*/) {}
+
+void BarrierJumpMission::Update(TrackManager& /*trackManager*/) {}
+
+}  // namespace game

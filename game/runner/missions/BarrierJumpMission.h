@@ -1,0 +1,24 @@
+#pragma once
+// Jump over all-lane barriers; one barrier counts once however many frames the runner spends
+// above it.
+
+#include "engine/Vector3.h"
+#include "game/runner/missions/MissionBase.h"
+
+namespace game {
+
+class BarrierJumpMission : public MissionBase {
+public:
+    void Created() override { DrawTarget(k_Targets); }
+    MissionType GetMissionType() const override { return MissionType::OBSTACLE_JUMP; }
+    void RunStart(TrackManager& trackManager) override;
+    void Update(TrackManager& trackManager) override;
+
+private:
+    static constexpr TargetTable k_Targets{20, 50, 75, 100};
+    // The runner's box grown upwards and narrowed, so the check reaches what lies below a jump.
+    static constexpr engine::Vector3 k_CharacterColliderSizeOffset{-0.3f, 2.0f, -0.3f};
+    static constexpr int k_HitColliderCount = 8;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/runner/missions/MultiplierMission.h"
+
+namespace game {
+
+// The run's progress rules need the track manager and the runner, which join the game later.
+void MultiplierMission::RunStart(TrackManager& /*trackManager*/) {}
+
+void MultiplierMission::Update(TrackManager& /*trackManager*/) {}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/runner/missions/PickupMission.h"
+
+namespace game {
+
+void PickupMission::RunStart(TrackManager& /*trackManager*/) { previousCoinAmount = 0; }
+
+// Counting the run's coins needs the runner's controller, which joins the game later.
+void PickupMission::Update(TrackManager& /*trackManager*/) {}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/runner/missions/SlidingMission.h"
+
+namespace game {
+
+// The run's progress rules need the track manager and the runner, which join the game later.
+void SlidingMission::RunStart(TrackManager& /*trackManager*/) {}
+
+void SlidingMission::Update(TrackManager& /*trackManager*/) {}
+
+}  // namespace game
