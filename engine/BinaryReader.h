@@ -19,7 +19,9 @@ public:
 
 class BinaryReader {
 public:
+    // The reader keeps a view: the bytes must outlive it.
     explicit BinaryReader(std::string_view bytes) : _bytes(bytes) {}
+    explicit BinaryReader(std::string&&) = delete;
 
     std::int32_t ReadInt32(std::string_view what);
     float ReadFloat(std::string_view what);

@@ -42,7 +42,8 @@ TEST(BinaryReader, StringLengthsUseSevenBitGroupsLowestFirst) {
 }
 
 TEST(BinaryReader, AnyNonZeroByteIsTrue) {
-    BinaryReader reader(std::string("\x00\x07", 2));
+    const std::string bytes("\x00\x07", 2);
+    BinaryReader reader(bytes);
     EXPECT_FALSE(reader.ReadBool("a"));
     EXPECT_TRUE(reader.ReadBool("b"));
 }
