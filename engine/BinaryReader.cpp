@@ -8,8 +8,7 @@ namespace engine {
 std::string_view BinaryReader::Take(std::size_t count, std::string_view what) {
     if (count > Remaining()) {
         throw BinaryFormatError("ends early at byte " + std::to_string(_position) + ": " + std::string(what) +
-                                " needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) +
-                                " left");
+                                " needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) + " left");
     }
     std::string_view taken = _bytes.substr(_position, count);
     _position += count;
@@ -25,11 +24,17 @@ std::uint32_t BinaryReader::ReadUInt32(std::string_view what) {
     return value;
 }
 
-std::int32_t BinaryReader::ReadInt32(std::string_view what) { return static_cast<std::int32_t>(ReadUInt32(what)); }
+std::int32_t BinaryReader::ReadInt32(std::string_view what) {
+    return static_cast<std::int32_t>(ReadUInt32(what));
+}
 
-float BinaryReader::ReadFloat(std::string_view what) { return std::bit_cast<float>(ReadUInt32(what)); }
+float BinaryReader::ReadFloat(std::string_view what) {
+    return std::bit_cast<float>(ReadUInt32(what));
+}
 
-bool BinaryReader::ReadBool(std::string_view what) { return ReadByte(what) != 0; }
+bool BinaryReader::ReadBool(std::string_view what) {
+    return ReadByte(what) != 0;
+}
 
 std::uint8_t BinaryReader::ReadByte(std::string_view what) {
     return static_cast<std::uint8_t>(static_cast<unsigned char>(Take(1, what)[0]));

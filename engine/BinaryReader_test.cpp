@@ -57,7 +57,11 @@ TEST(BinaryReader, DamagedInputFailsWithANamedError) {
     };
     const Case cases[] = {
         {"short int", std::string("\x01\x02\x03", 3), false, "ends early at byte 0: coins needs 4 bytes, 3 left"},
-        {"string past the end", std::string("\x05" "abc", 4), true, "ends early at byte 1: coins needs 5 bytes, 3 left"},
+        {"string past the end",
+         std::string("\x05"
+                     "abc",
+                     4),
+         true, "ends early at byte 1: coins needs 5 bytes, 3 left"},
         {"length of six groups", std::string("\x80\x80\x80\x80\x80\x01", 6), true, "bad length of coins"},
         {"length past int32", std::string("\xFF\xFF\xFF\xFF\x0F", 5), true, "bad length of coins"},
         {"length cut short", std::string("\x80", 1), true, "ends early at byte 1"},

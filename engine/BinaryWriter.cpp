@@ -12,13 +12,21 @@ void BinaryWriter::WriteUInt32(std::uint32_t value) {
     }
 }
 
-void BinaryWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
+void BinaryWriter::WriteInt32(std::int32_t value) {
+    WriteUInt32(static_cast<std::uint32_t>(value));
+}
 
-void BinaryWriter::WriteFloat(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
+void BinaryWriter::WriteFloat(float value) {
+    WriteUInt32(std::bit_cast<std::uint32_t>(value));
+}
 
-void BinaryWriter::WriteBool(bool value) { WriteByte(value ? 1 : 0); }
+void BinaryWriter::WriteBool(bool value) {
+    WriteByte(value ? 1 : 0);
+}
 
-void BinaryWriter::WriteByte(std::uint8_t value) { _bytes.push_back(static_cast<char>(value)); }
+void BinaryWriter::WriteByte(std::uint8_t value) {
+    _bytes.push_back(static_cast<char>(value));
+}
 
 void BinaryWriter::WriteString(std::string_view value) {
     // The reader takes no length past the int32 range, so a longer text would make an

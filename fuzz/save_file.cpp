@@ -2,15 +2,15 @@
 // selections fit its lists, or fail with a reported error; never a crash, a hang or a huge
 // allocation.
 
+#include <unistd.h>  // getpid
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>     // std::abort
+#include <cstdlib>  // std::abort
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>    // getpid
 
 #include "engine/Log.h"
 #include "game/flow/PlayerData.h"
@@ -45,7 +45,9 @@ void WriteInput(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-bool Fits(std::int32_t index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+bool Fits(std::int32_t index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
 
 }  // namespace
 

@@ -283,7 +283,9 @@ void PlayerData::NewSave() {
     profile.Save();
 }
 
-void PlayerData::Destroy() { s_Instance.reset(); }
+void PlayerData::Destroy() {
+    s_Instance.reset();
+}
 
 void PlayerData::Save() const {
     std::string error;
@@ -335,7 +337,9 @@ void PlayerData::Consume(ConsumableType type) {
     Save();
 }
 
-void PlayerData::AddCharacter(std::string name) { characters.push_back(std::move(name)); }
+void PlayerData::AddCharacter(std::string name) {
+    characters.push_back(std::move(name));
+}
 
 void PlayerData::AddMission() {
     auto type = static_cast<MissionBase::MissionType>(
@@ -391,12 +395,15 @@ void PlayerData::UpdateScore(std::int32_t score) {
 
 // The upload of the new score to the game backend follows here once accounts are part of
 // the game.
-void PlayerData::InsertScore(std::int32_t score) { UpdateScore(score); }
+void PlayerData::InsertScore(std::int32_t score) {
+    UpdateScore(score);
+}
 
 std::optional<std::string> PlayerData::SelectedCharacterName() const {
     if (usedCharacter < 0 || static_cast<std::size_t>(usedCharacter) >= characters.size()) {
-        engine::Log::Error("[PlayerData] The selected character " + std::to_string(usedCharacter) + " is not one of the " +
-                           std::to_string(characters.size()) + " owned; the score keeps no name");
+        engine::Log::Error("[PlayerData] The selected character " + std::to_string(usedCharacter) +
+                           " is not one of the " + std::to_string(characters.size()) +
+                           " owned; the score keeps no name");
         return std::nullopt;
     }
     return characters[static_cast<std::size_t>(usedCharacter)];

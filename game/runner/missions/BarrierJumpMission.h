@@ -11,6 +11,7 @@ class BarrierJumpMission : public MissionBase {
 public:
     void Created() override { DrawTarget(k_Targets); }
     MissionType GetMissionType() const override { return MissionType::OBSTACLE_JUMP; }
+    std::string GetMissionDesc() const override;
     void RunStart(TrackManager& trackManager) override;
     void Update(TrackManager& trackManager) override;
 

@@ -1,5 +1,9 @@
 #include "game/runner/missions/MissionBase.h"
 
+#include <algorithm>
+#include <cmath>  // std::trunc, std::isnan
+#include <limits>
+
 #include "engine/BinaryReader.h"
 #include "engine/BinaryWriter.h"
 #include "engine/Random.h"
@@ -8,8 +12,24 @@
 #include "game/runner/missions/PickupMission.h"
 #include "game/runner/missions/SingleRunMission.h"
 #include "game/runner/missions/SlidingMission.h"
+#include "services/localization/game/LocalizationKey.h"
 
 namespace game {
+namespace {
+
+// A target read from a damaged file may be NaN or past the int32 range, where a plain
+// conversion is undefined; such a target shows as the nearest int32, NaN as 0.
+std::int32_t WholeTarget(float max) {
+    if (std::isnan(max)) {
+        return 0;
+    }
+    double whole =
+        std::clamp(std::trunc(static_cast<double>(max)), static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
 
 std::shared_ptr<MissionBase> MissionBase::GetNewMissionFromType(MissionType type) {
     switch (type) {
@@ -46,6 +66,10 @@ void MissionBase::DrawTarget(const TargetTable& targets) {
     progress = 0.0f;
     max = targets[static_cast<std::size_t>(step)];
     reward = step + 1;
+}
+
+std::string MissionBase::Describe(const char* key, const char* fallback) const {
+    return LocalizationKey(key, fallback).Localize({WholeTarget(max)});
 }
 
 }  // namespace game

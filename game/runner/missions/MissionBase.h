@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class BinaryReader;
@@ -38,6 +37,8 @@ public:
     // Draws the target; called when the profile adds a new mission, never for a read one.
     virtual void Created() = 0;
     virtual MissionType GetMissionType() const = 0;
+    // The kind's text in the current language with the target as a whole number.
+    virtual std::string GetMissionDesc() const = 0;
     virtual void RunStart(TrackManager& trackManager) = 0;
     virtual void Update(TrackManager& trackManager) = 0;
 
@@ -56,6 +57,8 @@ protected:
 
     // A bigger target always pays more: table entry i rewards i + 1.
     void DrawTarget(const TargetTable& targets);
+    // The text of `key`, else `fallback`, with {0} = the target truncated to an integer.
+    std::string Describe(const char* key, const char* fallback) const;
 };
 
 }  // namespace game

@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <set>
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/BinaryReader.h"
 #include "engine/BinaryWriter.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "game/runner/missions/PickupMission.h"
+#include "services/localization/LocalizationService.h"
+#include "services/localization/LocalizationSettings.h"
+#include "services/localization/LocalizationTypes.h"
+#include "services/localization/game/LocalizationSystem.h"
+#include "tests/support/EngineFixture.h"
 
 namespace game {
 namespace {
@@ -23,10 +32,8 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {MissionType::SINGLE_RUN, false, {500, 1000, 1500, 2000}},
-    {MissionType::PICKUP, true, {1000, 2000, 3000, 4000}},
-    {MissionType::OBSTACLE_JUMP, true, {20, 50, 75, 100}},
-    {MissionType::SLIDING, true, {20, 30, 75, 150}},
+    {MissionType::SINGLE_RUN, false, {500, 1000, 1500, 2000}}, {MissionType::PICKUP, true, {1000, 2000, 3000, 4000}},
+    {MissionType::OBSTACLE_JUMP, true, {20, 50, 75, 100}},     {MissionType::SLIDING, true, {20, 30, 75, 150}},
     {MissionType::MULTIPLIER, false, {3, 5, 8, 10}},
 };
 
@@ -76,6 +83,65 @@ TEST(MissionBase, TheBinaryFormIsProgressTargetAndReward) {
     EXPECT_EQ(back.progress, 1.5f);
     EXPECT_EQ(back.max, 2000.0f);
     EXPECT_EQ(back.reward, 2);
+}
+
+class MissionDescriptionTest : public testsupport::EngineTest {
+protected:
+    MissionDescriptionTest() {
+        localization::RegisterLocalizationTypes();
+        localization::LocalizationService::ResetInstance();
+    }
+    ~MissionDescriptionTest() override { localization::LocalizationService::ResetInstance(); }
+
+    static std::string DescriptionOf(MissionType type, float max) {
+        auto mission = MissionBase::GetNewMissionFromType(type);
+        mission->max = max;
+        return mission->GetMissionDesc();
+    }
+
+    // A loaded localization system whose only text is the pickup mission's.
+    void LoadLocalization() {
+        nlohmann::json pairs = nlohmann::json::array(
+            {{{"Language", "en"},
+              {"RawLocalization", "<r><e name='MissionCollectCoins'>Collect {0} coins</e></r>"}}});
+        engine::Assets::AddDocument("test/Embedded",
+                                    {{"type", "SerializedLocalizationData"},
+                                     {"fields", {{"_rawLocalizations", pairs}, {"_supportedLanguages", {"en"}}}}});
+        engine::Assets::AddDocument(
+            localization::LocalizationSettings::AssetKey,
+            {{"type", "LocalizationSettings"},
+             {"fields", {{"SkipRemote", true}, {"EmbeddedLocalizationData", "test/Embedded"}}}});
+        engine::SceneObject::Create("Localization").AddComponent<LocalizationSystem>();
+        Step(1);
+    }
+
+    engine::LogCapture log;
+};
+
+TEST_F(MissionDescriptionTest, EachKindShowsItsTextWithTheTargetAsAWholeNumber) {
+    LoadLocalization();
+    struct Case {
+        MissionType type;
+        float max;
+        const char* text;
+    };
+    const Case cases[] = {
+        {MissionType::SINGLE_RUN, 1500, "Run 1500 m in a single run"},
+        {MissionType::PICKUP, 2000, "Collect 2000 coins"},
+        {MissionType::OBSTACLE_JUMP, 75.9f, "Jump over 75 barriers"},
+        {MissionType::SLIDING, 150, "Slide for 150m"},
+        {MissionType::MULTIPLIER, 3, "Reach a 3x multiplier"},
+        {MissionType::SLIDING, std::numeric_limits<float>::quiet_NaN(), "Slide for 0m"},
+        {MissionType::MULTIPLIER, 1e20f, "Reach a 2147483647x multiplier"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DescriptionOf(c.type, c.max), c.text);
+    }
+}
+
+TEST_F(MissionDescriptionTest, WithoutALocalizationSystemTheFallbackKeepsItsTrailingBlank) {
+    EXPECT_EQ(DescriptionOf(MissionType::PICKUP, 1000), "Pickup 1000 coins ");
+    EXPECT_EQ(DescriptionOf(MissionType::SINGLE_RUN, 1500), "Run 1500 m in a single run");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 namespace game {
 
+std::string MultiplierMission::GetMissionDesc() const {
+    return Describe("MissionMultiplierAmount", "Reach a {0}x multiplier");
+}
+
 // The run's progress rules need the track manager and the runner, which join the game later.
 void MultiplierMission::RunStart(TrackManager& /*trackManager*/) {}
 

@@ -10,6 +10,7 @@ public:
     bool HaveProgressBar() const override { return false; }
     void Created() override { DrawTarget(k_Targets); }
     MissionType GetMissionType() const override { return MissionType::MULTIPLIER; }
+    std::string GetMissionDesc() const override;
     void RunStart(TrackManager& trackManager) override;
     void Update(TrackManager& trackManager) override;
 

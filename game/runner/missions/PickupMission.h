@@ -11,6 +11,7 @@ class PickupMission : public MissionBase {
 public:
     void Created() override { DrawTarget(k_Targets); }
     MissionType GetMissionType() const override { return MissionType::PICKUP; }
+    std::string GetMissionDesc() const override;
     void RunStart(TrackManager& trackManager) override;
     void Update(TrackManager& trackManager) override;
 

@@ -11,6 +11,7 @@ public:
     bool HaveProgressBar() const override { return false; }
     void Created() override { DrawTarget(k_Targets); }
     MissionType GetMissionType() const override { return MissionType::SINGLE_RUN; }
+    std::string GetMissionDesc() const override;
     void RunStart(TrackManager& trackManager) override;
     void Update(TrackManager& trackManager) override;
 

@@ -9,6 +9,7 @@ class SlidingMission : public MissionBase {
 public:
     void Created() override { DrawTarget(k_Targets); }
     MissionType GetMissionType() const override { return MissionType::SLIDING; }
+    std::string GetMissionDesc() const override;
     void RunStart(TrackManager& trackManager) override;
     void Update(TrackManager& trackManager) override;
 
