@@ -9,7 +9,9 @@
 namespace localization {
 namespace {
 
-std::string LocationName(RequestLocation location) { return foundation::EnumNameTable<RequestLocation>::Text(location); }
+std::string LocationName(RequestLocation location) {
+    return foundation::EnumNameTable<RequestLocation>::Text(location);
+}
 
 // The exception's type and message, as an exception entry of the log shows them.
 std::string Describe(const std::exception_ptr& exception) {

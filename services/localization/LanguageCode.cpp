@@ -5,7 +5,9 @@
 namespace localization {
 namespace {
 
-bool IsLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
+bool IsLowerAscii(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 bool IsLetterRun(std::string_view text, std::size_t minimum, std::size_t maximum) {
     return text.size() >= minimum && text.size() <= maximum && std::all_of(text.begin(), text.end(), IsLowerAscii);

@@ -64,18 +64,19 @@ TEST_F(LocalizationLoggerTest, TheDefaultHandlerWritesTheLibraryLines) {
     };
     const Line lines[] = {
         {[] { LocalizationLogger::LogFailedRequest(RequestLocation::CacheValidation, 404, false, "Not Found"); },
-         engine::LogLevel::Error, "[Localization][Request - CacheValidation] Failed with status code 404 and message: Not Found"},
-        {[] { LocalizationLogger::LogRetriesUsedByRequest(RequestLocation::DownloadRemote, 2); }, engine::LogLevel::Info,
-         "[Localization][Request - DownloadRemote] Finished after 2 retries."},
+         engine::LogLevel::Error,
+         "[Localization][Request - CacheValidation] Failed with status code 404 and message: Not Found"},
+        {[] { LocalizationLogger::LogRetriesUsedByRequest(RequestLocation::DownloadRemote, 2); },
+         engine::LogLevel::Info, "[Localization][Request - DownloadRemote] Finished after 2 retries."},
         {[] { LocalizationLogger::LogCacheHit(); }, engine::LogLevel::Info,
          "[Localization]  Cache is up to date and will be used to build the localization map."},
         {[] { LocalizationLogger::LogCacheMiss(); }, engine::LogLevel::Info,
          "[Localization] Cache is not up to date and will be updated with the remote localization."},
         {[] { LocalizationLogger::LogRemoteFallbackUsage(); }, engine::LogLevel::Info, "[Localization] Using fallback"},
         {[] {
-             LocalizationLogger::LogLocalizationError(LocalizationError(
-                 LocalizationErrorType::CouldNotReadCache, std::make_exception_ptr(std::runtime_error("disk gone")),
-                 "not written"));
+             LocalizationLogger::LogLocalizationError(
+                 LocalizationError(LocalizationErrorType::CouldNotReadCache,
+                                   std::make_exception_ptr(std::runtime_error("disk gone")), "not written"));
          },
          engine::LogLevel::Error, "runtime_error: disk gone"},
     };

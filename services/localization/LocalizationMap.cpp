@@ -41,9 +41,8 @@ pugi::xml_node SingleRoot(const pugi::xml_document& document) {
 LocalizationMap LocalizationMap::FromRawData(const std::string& rawLocalization) {
     pugi::xml_document document;
     // The DOCTYPE is parsed only to be found and refused; pugixml never expands its entities.
-    pugi::xml_parse_result parsed =
-        document.load_buffer(rawLocalization.data(), rawLocalization.size(), pugi::parse_default | pugi::parse_doctype,
-                             pugi::encoding_utf8);
+    pugi::xml_parse_result parsed = document.load_buffer(
+        rawLocalization.data(), rawLocalization.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!parsed) {
         throw InvalidLocalizationXml(std::string("localization XML is not well formed: ") + parsed.description() +
                                      " at offset " + std::to_string(parsed.offset));
@@ -72,7 +71,9 @@ const std::string& LocalizationMap::Get(const std::string& key) const {
     return it->second;
 }
 
-void LocalizationMap::Set(const std::string& key, std::string text) { EntriesMap[key] = std::move(text); }
+void LocalizationMap::Set(const std::string& key, std::string text) {
+    EntriesMap[key] = std::move(text);
+}
 
 void LocalizationMap::Include(const LocalizationMap& other) {
     for (const auto& [key, text] : other.EntriesMap) {

@@ -21,12 +21,15 @@ struct ParseCase {
 
 TEST(LocalizationMapTest, ReadsEachNamedChildOfTheRootAsOneEntry) {
     const ParseCase cases[] = {
-        {"any root and child names", R"(<texts><a name="Play">Play</a><b name="Go">GO!</b></texts>)",
+        {"any root and child names",
+         R"(<texts><a name="Play">Play</a><b name="Go">GO!</b></texts>)",
          {{"Play", "Play"}, {"Go", "GO!"}}},
         {"a child without a name or with an empty one is skipped",
-         R"(<r><e>lost</e><e name="">lost too</e><e name="Kept">kept</e></r>)", {{"Kept", "kept"}}},
+         R"(<r><e>lost</e><e name="">lost too</e><e name="Kept">kept</e></r>)",
+         {{"Kept", "kept"}}},
         {"a later duplicate wins", R"(<r><e name="K">first</e><e name="K">second</e></r>)", {{"K", "second"}}},
-        {"keys keep their letter case", R"(<r><e name="key">lower</e><e name="Key">upper</e></r>)",
+        {"keys keep their letter case",
+         R"(<r><e name="key">lower</e><e name="Key">upper</e></r>)",
          {{"key", "lower"}, {"Key", "upper"}}},
         {"deeper text belongs to its child, in order", R"(<r><e name="K">a<b>b<i>c</i></b>d</e></r>)", {{"K", "abcd"}}},
         {"a backslash and an n stay two characters", R"(<r><e name="K">one\ntwo</e></r>)", {{"K", "one\\ntwo"}}},
@@ -54,7 +57,8 @@ TEST(LocalizationMapTest, RefusesWhatIsNotOneWellFormedDocumentWithoutDoctype) {
 }
 
 TEST(LocalizationMapTest, ReadingAMissingKeyFailsAndIncludeOverwritesKeyByKey) {
-    LocalizationMap embedded = LocalizationMap::FromRawData(R"(<r><e name="Both">embedded</e><e name="Own">own</e></r>)");
+    LocalizationMap embedded =
+        LocalizationMap::FromRawData(R"(<r><e name="Both">embedded</e><e name="Own">own</e></r>)");
     EXPECT_THROW(embedded.Get("both"), LocalizationKeyNotFound);
 
     embedded.Include(LocalizationMap::FromRawData(R"(<r><e name="Both">remote</e><e name="New">new</e></r>)"));

@@ -50,7 +50,9 @@ LocalizationService& LocalizationService::Instance() {
     return *slot;
 }
 
-void LocalizationService::ResetInstance() { Slot().reset(); }
+void LocalizationService::ResetInstance() {
+    Slot().reset();
+}
 
 LocalizationService::LocalizationService(std::shared_ptr<LocalizationSettings> settings)
     : _settings(std::move(settings)), _importer(_settings) {
@@ -99,9 +101,9 @@ std::string LocalizationService::TryGetLocalizedString(const std::string& key, c
             return fallbackText;
         }
         std::exception_ptr error = std::current_exception();
-        LocalizationLogger::LogLocalizationError(LocalizationError(
-            LocalizationErrorType::LocalizationEntryNotFound, error,
-            "Localization entry: " + key + " key not found in the dictionary."));
+        LocalizationLogger::LogLocalizationError(
+            LocalizationError(LocalizationErrorType::LocalizationEntryNotFound, error,
+                              "Localization entry: " + key + " key not found in the dictionary."));
         engine::Log::Error("Localization entry: " + key + " error - " + MessageOf(error));
         return fallbackText;
     }
@@ -128,7 +130,9 @@ engine::Task<bool> LocalizationService::TryUpdateLocalizationAsync() {
     co_return false;
 }
 
-void LocalizationService::DispatchLocalizationUpdate() { StartUpdate(); }
+void LocalizationService::DispatchLocalizationUpdate() {
+    StartUpdate();
+}
 
 engine::Task<bool> LocalizationService::WaitForCompletedLocalization() {
     if (_localizationUpdateTask == nullptr || _localizationUpdateTask->faulted) {

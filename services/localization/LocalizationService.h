@@ -33,8 +33,7 @@ public:
     // unchanged (logged, unless silent).
     std::string TryGetLocalizedString(const std::string& key, const std::string& fallbackText) const;
     std::string TryGetLocalizedStringWithSilentFail(const std::string& key, const std::string& fallbackText) const;
-    std::string TryGetLocalizedString(const std::string& key, const std::string& fallbackText,
-                                      bool failSilently) const;
+    std::string TryGetLocalizedString(const std::string& key, const std::string& fallbackText, bool failSilently) const;
 
     std::vector<std::string> GetSupportedLanguages() const;
     bool IsLanguageSupported(const std::string& language) const;

@@ -145,11 +145,22 @@ TEST_F(LocalizationServiceTest, SkippingRemoteStartsNoUpdate) {
 
 TEST_F(LocalizationServiceTest, TheShippedTextsHoldEveryKeyTheGameNamesInEveryLanguage) {
     engine::Assets::Clear();  // the project's own assets from here on
-    const char* keys[] = {"GenericLoading", "ButtonPlay", "TutorialStepPassed1", "TutorialStepPassed2",
-                          "TutorialStepEnd", "MissionRunDistance", "MissionCollectCoins", "MissionJumpBarriers",
-                          "MissionSlideDistance", "MissionMultiplierAmount",
-                          "StoreInsufficientMoneyTitleDetailedInfo", "CountDownGo", "PlayerLeaderboardEntryName",
-                          "PurchaseCancelledByUser", "PurchaseNotValidatedByApp", "PurchaseErrorMessage"};
+    const char* keys[] = {"GenericLoading",
+                          "ButtonPlay",
+                          "TutorialStepPassed1",
+                          "TutorialStepPassed2",
+                          "TutorialStepEnd",
+                          "MissionRunDistance",
+                          "MissionCollectCoins",
+                          "MissionJumpBarriers",
+                          "MissionSlideDistance",
+                          "MissionMultiplierAmount",
+                          "StoreInsufficientMoneyTitleDetailedInfo",
+                          "CountDownGo",
+                          "PlayerLeaderboardEntryName",
+                          "PurchaseCancelledByUser",
+                          "PurchaseNotValidatedByApp",
+                          "PurchaseErrorMessage"};
     std::vector<std::string> languages = Service().GetSupportedLanguages();
     ASSERT_GE(languages.size(), 2U);
     EXPECT_EQ(languages.front(), "en");

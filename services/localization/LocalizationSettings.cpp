@@ -23,7 +23,9 @@ std::shared_ptr<LocalizationSettings> LocalizationSettings::Load() {
     return loaded;
 }
 
-std::string LocalizationSettings::BaseUrl() { return engine::Settings::GetString("localization.base_url"); }
+std::string LocalizationSettings::BaseUrl() {
+    return engine::Settings::GetString("localization.base_url");
+}
 
 std::vector<std::string> LocalizationSettings::SupportedLanguages() const {
     if (_embeddedLocalizationData == nullptr) {

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void LocalizeTextLabel::Start() { UpdateLocalizedText(); }
+void LocalizeTextLabel::Start() {
+    UpdateLocalizedText();
+}
 
 void LocalizeTextLabel::UpdateLocalizedText() {
     for (std::size_t i = 0; i < _localizationFields.size(); ++i) {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Assets.h"
+#include "engine/EngineTypes.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
 #include "services/localization/LocalizationService.h"
 #include "services/localization/LocalizationTypes.h"
 #include "services/localization/game/LocalizationSystem.h"
@@ -61,6 +66,29 @@ TEST_F(LocalizeTextLabelTest, FillsEveryLabelInOrderAtStartAndNeverAgain) {
     play.SetText("changed");
     Step(3);
     EXPECT_EQ(play.GetText(), "changed");
+}
+
+TEST_F(LocalizeTextLabelTest, AScreenDocumentWiresItsLabelsByReference) {
+    engine::RegisterEngineTypes();
+    if (engine::TypeRegistry::Find("Text") == nullptr) {
+        engine::TypeBuilder<engine::Text>("Text").Field("text", &engine::Text::_text);
+    }
+    foundation::RegisterFoundationTypes();
+    RegisterGameTypes();
+    engine::Assets::AddDocument("scenes/Screen", nlohmann::json::parse(R"({
+        "type": "Scene",
+        "objects": [
+            {"id": "title", "name": "Title", "components": [{"type": "Text", "fields": {"text": "authored"}}]},
+            {"id": "screen", "name": "Screen", "components": [{"type": "LocalizeTextLabel", "fields": {
+                "_localizationFields": [{"textField": {"ref": "title"},
+                                         "_localizationKey": {"_key": "Go", "_fallback": "G"},
+                                         "args": ["Ready"]}]}}]}
+        ]})"));
+    engine::SceneManager::LoadSceneNow("Screen", engine::LoadSceneMode::Additive);
+    Step(1);
+    auto* title = engine::SceneManager::FindFirstObjectOfType<engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Ready GO");
 }
 
 }  // namespace

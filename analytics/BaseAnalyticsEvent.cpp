@@ -1,0 +1,21 @@
+#include "analytics/BaseAnalyticsEvent.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "engine/Log.h"
+
+namespace analytics {
+
+void BaseAnalyticsEvent::Send() {
+    std::shared_ptr<BaseAnalyticsEvent> self = weak_from_this().lock();
+    if (self == nullptr) {
+        engine::Log::Error("[AnalyticsManager] Event '" + Name() + "' dropped: it is not held by a shared_ptr");
+        return;
+    }
+    AnalyticsManager::Instance().LogEvent(std::move(self));
+}
+
+void BaseAnalyticsEvent::SendImmediate() {
+    AnalyticsManager::Instance().ProcessEvent(*this);
+}
+
+}  // namespace analytics
