@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Input.h"
@@ -25,6 +26,7 @@ void ResetWorld() {
     Physics::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
+    Addressables::Reset();
     TweenRunner::Reset();
     NativeBridge::Reset();
     WebRequests::Reset();
@@ -55,8 +57,10 @@ void Engine::Step(double delta, double realDelta) {
     // 1. Input is sampled once, so every reader of this frame sees the same keys and touches.
     Input::Sample();
 
-    // 2. Scene loads asked for last frame, then the Start of everything woken since.
+    // 2. Scene loads asked for last frame, the addressable operations now due, then the Start
+    //    of everything woken since.
     SceneManager::ProcessPendingLoads();
+    Addressables::Update();
     Lifecycle::RunPendingStarts();
 
     // 3. Update, in scene order.

@@ -1,6 +1,10 @@
 #include "foundation/FoundationTypes.h"
 
+#include "engine/AudioClip.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/TypeRegistry.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/gameutils/BackKeyListener.h"
 #include "foundation/gameutils/FollowTransform.h"
 #include "foundation/plugins/PluginListener.h"
@@ -16,6 +20,18 @@ void RegisterFoundationTypes() {
     TypeBuilder<FollowTransform>("FollowTransform")
         .Field("_target", &FollowTransform::_target)
         .Field("_offset", &FollowTransform::_offset);
+
+    // The media assets the addressable loaders load, unless the engine registered them itself.
+    if (engine::TypeRegistry::Find(typeid(engine::AudioClip)) == nullptr) {
+        TypeBuilder<engine::AudioClip>("AudioClip").Field("source", &engine::AudioClip::source);
+    }
+    if (engine::TypeRegistry::Find(typeid(engine::Sprite)) == nullptr) {
+        TypeBuilder<engine::Sprite>("Sprite").Field("source", &engine::Sprite::source);
+    }
+    if (engine::TypeRegistry::Find(typeid(engine::Texture)) == nullptr) {
+        TypeBuilder<engine::Texture>("Texture").Field("source", &engine::Texture::source);
+    }
+    TypeBuilder<AddressableQueueRunner>("AddressableQueueRunner");
 }
 
 }  // namespace foundation

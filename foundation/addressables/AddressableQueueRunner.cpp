@@ -1,0 +1,20 @@
+#include "foundation/addressables/AddressableQueueRunner.h"
+
+#include <memory>
+
+#include "engine/SceneObject.h"
+#include "foundation/addressables/rules/FixedLoadRule.h"
+
+namespace foundation {
+
+AddressableQueueRunner::AddressableQueueRunner() : _main(std::make_shared<FixedLoadRule>(kMainConcurrency)) {}
+
+AddressableQueueRunner& AddressableQueueRunner::EnsureInstance() {
+    if (AddressableQueueRunner* runner = Instance()) {
+        return *runner;
+    }
+    // Waking records it as the instance and moves it into the persistent scene.
+    return engine::SceneObject::Create("AddressableQueueRunner").AddComponent<AddressableQueueRunner>();
+}
+
+}  // namespace foundation
