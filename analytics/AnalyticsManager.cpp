@@ -5,6 +5,7 @@
 
 #include "analytics/DefaultParametersProvider.h"
 #include "analytics/IOstrelLogger.h"
+#include "engine/ExceptionText.h"
 #include "engine/Log.h"
 #include "foundation/MainThreadRunner.h"
 
@@ -16,16 +17,6 @@ constexpr const char* Tag = "[AnalyticsManager] ";
 std::unique_ptr<AnalyticsManager>& Slot() {
     static std::unique_ptr<AnalyticsManager> manager;
     return manager;
-}
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -151,7 +142,7 @@ void AnalyticsManager::ProcessEvent(BaseAnalyticsEvent& analyticsEvent) {
         defaultParameters = _defaultParametersProvider->GetDefaultParameters();
     } catch (...) {
         engine::Log::Error(std::string(Tag) + "Event '" + analyticsEvent.Name() +
-                           "' not delivered: no default parameters: " + MessageOf(std::current_exception()));
+                           "' not delivered: no default parameters: " + engine::ExceptionMessage(std::current_exception()));
         return;
     }
     Deliver(analyticsEvent, defaultParameters);
@@ -167,7 +158,7 @@ void AnalyticsManager::Deliver(BaseAnalyticsEvent& analyticsEvent, ParameterMap&
             logger->Track(analyticsEvent, defaultParameters);
         } catch (...) {
             engine::Log::Error(std::string(Tag) + "Logger with mask '" + std::to_string(flag) + "' failed on event '" +
-                               analyticsEvent.Name() + "': " + MessageOf(std::current_exception()));
+                               analyticsEvent.Name() + "': " + engine::ExceptionMessage(std::current_exception()));
         }
     }
 }

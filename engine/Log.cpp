@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/ExceptionText.h"
+
 namespace engine {
 namespace {
 
@@ -68,15 +70,7 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view tag) 
 
 void Log::Exception(std::exception_ptr error, std::string_view context) {
     std::string prefix = context.empty() ? std::string() : std::string(context) + ": ";
-    try {
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } catch (const std::exception& e) {
-        Error(prefix + e.what());
-    } catch (...) {
-        Error(prefix + "unknown exception");
-    }
+    Error(prefix + ExceptionMessage(error));
 }
 
 int Log::AddHandler(LogHandler handler) {

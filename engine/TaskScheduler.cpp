@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ExceptionText.h"
 #include "engine/Log.h"
 #include "engine/TaskRoot.h"
 #include "engine/TaskWaitQueue.h"
@@ -86,16 +87,7 @@ void PollOnce(detail::WaitList& batch) {
     }
 }
 
-void LogUnobserved(std::exception_ptr error) {
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Log::Error("Unobserved task exception: " + what);
-}
+void LogUnobserved(std::exception_ptr error) { Log::Error("Unobserved task exception: " + ExceptionMessage(error)); }
 
 }  // namespace
 

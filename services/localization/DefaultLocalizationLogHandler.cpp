@@ -1,9 +1,7 @@
 #include "services/localization/DefaultLocalizationLogHandler.h"
 
-#include <typeinfo>
-
+#include "engine/ExceptionText.h"
 #include "engine/Log.h"
-#include "engine/TypeName.h"
 #include "foundation/utils/EnumNameTable.h"
 
 namespace localization {
@@ -13,24 +11,10 @@ std::string LocationName(RequestLocation location) {
     return foundation::EnumNameTable<RequestLocation>::Text(location);
 }
 
-// The exception's type and message, as an exception entry of the log shows them.
-std::string Describe(const std::exception_ptr& exception) {
-    try {
-        if (exception) {
-            std::rethrow_exception(exception);
-        }
-    } catch (const std::exception& e) {
-        return engine::SimpleTypeName(typeid(e)) + ": " + e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-    return "no exception";
-}
-
 }  // namespace
 
 void DefaultLocalizationLogHandler::HandleLocalizationError(const LocalizationError& error) {
-    engine::Log::Error(Describe(error.Exception));
+    engine::Log::Error(engine::DescribeException(error.Exception));
 }
 
 void DefaultLocalizationLogHandler::HandleLocalizationFailedRequest(RequestLocation location, std::int64_t responseCode,

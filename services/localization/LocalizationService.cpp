@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/ExceptionText.h"
 #include "engine/Log.h"
 #include "services/localization/DefaultLocalizationLogHandler.h"
 #include "services/localization/LanguageCode.h"
@@ -28,16 +29,6 @@ std::string WithLineBreaks(const std::string& text) {
         }
     }
     return out;
-}
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -104,7 +95,7 @@ std::string LocalizationService::TryGetLocalizedString(const std::string& key, c
         LocalizationLogger::LogLocalizationError(
             LocalizationError(LocalizationErrorType::LocalizationEntryNotFound, error,
                               "Localization entry: " + key + " key not found in the dictionary."));
-        engine::Log::Error("Localization entry: " + key + " error - " + MessageOf(error));
+        engine::Log::Error("Localization entry: " + key + " error - " + engine::ExceptionMessage(error));
         return fallbackText;
     }
 }
