@@ -7,6 +7,7 @@
 //   LateUpdate   every frame, after tasks and routines resumed
 //   OnDisable    each time it stops being active and enabled (and before OnDestroy)
 //   OnDestroy    once, when destroyed, if Awake ran
+//   OnTransformParentChanged  when its object or an ancestor moved under another parent
 // Trigger and application hooks come from the physics step and the platform.
 
 #include <string>
@@ -62,11 +63,13 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class Physics;  // trigger hooks
+    friend class Transform;  // parent-changed hook
     friend class TypeRegistry;
 
     SceneObject* _owner = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
 #include "engine/NativeBridge.h"
@@ -32,6 +33,7 @@ void ResetWorld() {
     WebRequests::Reset();
     Assets::Clear();
     Input::Reset();
+    EventSystem::Reset();
     Time::Reset();
     RenderSettings::Reset();
     Shader::ResetGlobals();
@@ -56,6 +58,8 @@ void Engine::Step(double delta, double realDelta) {
 
     // 1. Input is sampled once, so every reader of this frame sees the same keys and touches.
     Input::Sample();
+    // The UI hears the pointers right away, so a tap's handlers run before this frame's Updates.
+    EventSystem::Process();
 
     // 2. Scene loads asked for last frame, the addressable operations now due, then the Start
     //    of everything woken since.

@@ -5,11 +5,25 @@
 #include "engine/AnimatorController.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
+#include "engine/CameraBrain.h"
 #include "engine/Collider.h"
+#include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RawImage.h"
 #include "engine/SphereCollider.h"
+#include "engine/Text.h"
 #include "engine/TypeRegistry.h"
+#include "engine/VirtualCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 
@@ -76,6 +90,66 @@ void RegisterEngineTypes() {
         .Field("parameters", &AnimatorController::_parameters)
         .Field("layers", &AnimatorController::_layers);
     TypeBuilder<Animator>("Animator").Field("controller", &Animator::_controller).Field("speed", &Animator::_speed);
+
+    TypeBuilder<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::_anchorMin)
+        .Field("anchorMax", &RectTransform::_anchorMax)
+        .Field("pivot", &RectTransform::_pivot)
+        .Field("anchoredPosition", &RectTransform::_anchoredPosition)
+        .Field("sizeDelta", &RectTransform::_sizeDelta);
+    TypeBuilder<Canvas>("Canvas").Field("sortingOrder", &Canvas::_sortingOrder);
+    TypeBuilder<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::_alpha)
+        .Field("interactable", &CanvasGroup::_interactable)
+        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+    TypeBuilder<Graphic>("Graphic").Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
+    TypeBuilder<Text>("Text").Inherits<Graphic>().Field("text", &Text::_text).Field("fontSize", &Text::_fontSize);
+    TypeBuilder<Image>("Image")
+        .Inherits<Graphic>()
+        .Field("sprite", &Image::_sprite)
+        .Field("overrideSprite", &Image::_overrideSprite)
+        .Field("fillAmount", &Image::_fillAmount);
+    TypeBuilder<RawImage>("RawImage").Inherits<Graphic>().Field("texture", &RawImage::_texture);
+    TypeBuilder<Selectable>("Selectable").Field("interactable", &Selectable::_interactable);
+    TypeBuilder<Button>("Button").Inherits<Selectable>();
+    TypeBuilder<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff);
+    TypeBuilder<Toggle>("Toggle").Inherits<Selectable>().Field("isOn", &Toggle::_isOn).Field("group", &Toggle::_group);
+    TypeBuilder<Slider>("Slider")
+        .Inherits<Selectable>()
+        .Field("minValue", &Slider::_minValue)
+        .Field("maxValue", &Slider::_maxValue)
+        .Field("wholeNumbers", &Slider::_wholeNumbers)
+        .Field("value", &Slider::_value)
+        .Field("direction", &Slider::_direction)
+        .Field("fillRect", &Slider::_fillRect)
+        .Field("handleRect", &Slider::_handleRect);
+    TypeBuilder<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::_content)
+        .Field("viewport", &ScrollRect::_viewport)
+        .Field("horizontal", &ScrollRect::_horizontal)
+        .Field("vertical", &ScrollRect::_vertical)
+        .Field("movementType", &ScrollRect::_movementType)
+        .Field("elasticity", &ScrollRect::_elasticity);
+    TypeBuilder<InputField>("InputField")
+        .Inherits<Selectable>()
+        .Field("text", &InputField::_text)
+        .Field("characterLimit", &InputField::_characterLimit)
+        .Field("contentType", &InputField::_contentType)
+        .Field("textComponent", &InputField::_textComponent)
+        .Field("placeholder", &InputField::_placeholder);
+
+    TypeBuilder<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::_priority)
+        .Field("follow", &VirtualCamera::_follow)
+        .Field("lookAt", &VirtualCamera::_lookAt)
+        .Field("followOffset", &VirtualCamera::_followOffset)
+        .Field("fieldOfView", &VirtualCamera::_fieldOfView)
+        .Field("amplitudeGain", &VirtualCamera::_amplitudeGain)
+        .Field("frequencyGain", &VirtualCamera::_frequencyGain)
+        .Field("noiseAmplitude", &VirtualCamera::_noiseAmplitude)
+        .Field("noiseFrequency", &VirtualCamera::_noiseFrequency);
+    TypeBuilder<CameraBrain>("CameraBrain").Field("defaultBlend", &CameraBrain::_defaultBlend);
 }
 
 }  // namespace engine

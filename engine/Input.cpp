@@ -25,6 +25,8 @@ struct InputState {
     std::set<KeyCode> up;
     std::vector<Touch> touches;
     Vector2 mousePosition;
+    std::string queuedText;
+    std::string typed;
 };
 
 InputState& S() {
@@ -107,6 +109,7 @@ bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button))
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
 bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
 Vector2 Input::MousePosition() { return S().mousePosition; }
+const std::string& Input::InputString() { return S().typed; }
 
 void Input::QueueKeyDown(KeyCode key) { Queue({RawEvent::Kind::KeyDown, key, 0, TouchPhase::Began, {}}); }
 void Input::QueueKeyUp(KeyCode key) { Queue({RawEvent::Kind::KeyUp, key, 0, TouchPhase::Began, {}}); }
@@ -128,12 +131,19 @@ void Input::QueueMouseMove(Vector2 position) {
     Queue({RawEvent::Kind::MouseMove, KeyCode::None, 0, TouchPhase::Moved, position});
 }
 
+void Input::QueueText(const std::string& text) {
+    std::lock_guard lock(S().mutex);
+    S().queuedText += text;
+}
+
 void Input::Sample() {
     InputState& s = S();
     std::vector<RawEvent> events;
     {
         std::lock_guard lock(s.mutex);
         events.swap(s.queued);
+        s.typed.clear();
+        s.typed.swap(s.queuedText);
     }
     s.down.clear();
     s.up.clear();
@@ -188,6 +198,8 @@ void Input::Reset() {
     s.up.clear();
     s.touches.clear();
     s.mousePosition = {};
+    s.queuedText.clear();
+    s.typed.clear();
 }
 
 }  // namespace engine

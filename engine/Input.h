@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -52,6 +53,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vector2 MousePosition();  // pixels, origin bottom left
+    // The text typed this frame (UTF-8). Editing keys (Backspace, Return) arrive as keys only.
+    static const std::string& InputString();
 
     // Event sources.
     static void QueueKeyDown(KeyCode key);
@@ -64,6 +67,8 @@ public:
     // touch, moves while it is held move it, its release ends it.
     static void QueueMouse(int button, bool down, Vector2 position);
     static void QueueMouseMove(Vector2 position);
+    // Text from the keyboard, as the window's text events give it.
+    static void QueueText(const std::string& text);
 
     // Frame loop only.
     static void Sample();

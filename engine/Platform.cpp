@@ -20,6 +20,7 @@ constexpr std::size_t DeviceIdLength = 32;
 struct ScreenState {
     std::mutex mutex;
     std::optional<std::pair<int, int>> size;
+    std::optional<Rect> safeArea;
 };
 
 struct DeviceState {
@@ -97,10 +98,28 @@ void Screen::SetSize(int width, int height) {
     state.size = std::make_pair(width, height);
 }
 
+Rect Screen::SafeArea() {
+    {
+        ScreenState& state = GetScreen();
+        std::lock_guard lock(state.mutex);
+        if (state.safeArea) {
+            return *state.safeArea;
+        }
+    }
+    return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
+}
+
+void Screen::SetSafeArea(Rect area) {
+    ScreenState& state = GetScreen();
+    std::lock_guard lock(state.mutex);
+    state.safeArea = area;
+}
+
 void Screen::Reset() {
     ScreenState& state = GetScreen();
     std::lock_guard lock(state.mutex);
     state.size.reset();
+    state.safeArea.reset();
 }
 
 std::string SystemInfo::DeviceModel() {

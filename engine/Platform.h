@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Rect.h"
+
 namespace engine {
 
 class Screen {
@@ -13,6 +15,10 @@ public:
     static int Height();
     static float Dpi();
     static void SetSize(int width, int height);
+    // The part of the screen clear of notches and rounded corners, in pixels from the bottom
+    // left: the whole screen unless a device (or a test) says otherwise.
+    static Rect SafeArea();
+    static void SetSafeArea(Rect area);
     static void Reset();
 };
 

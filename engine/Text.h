@@ -4,23 +4,22 @@
 #include <string>
 
 #include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class Text : public Component {
+class Text : public Graphic {
 public:
+    Text() : Graphic(Color::Black()) {}
+
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size) { _fontSize = size; }
-    const Color& GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
 
     // Scene data.
     std::string _text;
     int _fontSize = 14;
-    Color _color = Color::Black();
 };
 
 }  // namespace engine

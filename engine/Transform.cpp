@@ -8,7 +8,6 @@
 #include "engine/SceneObject.h"
 
 namespace engine {
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;
@@ -49,6 +48,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Lifecycle::HierarchyChanged();
     Lifecycle::ActiveChanged(self, wasActive);
+    // By index: a hook may add components or children while the walk runs.
+    auto send = [](auto& next, SceneObject& object) -> void {
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            Component& c = *object.Components()[i];
+            if (c._awoken && c.IsAlive()) {
+                Lifecycle::Invoke(c, "OnTransformParentChanged", [&c] { c.OnTransformParentChanged(); });
+            }
+        }
+        for (SceneObject* child : object.ChildObjects()) {
+            next(next, *child);
+        }
+    };
+    send(send, self);
 }
 
 Transform& Transform::Root() {

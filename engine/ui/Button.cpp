@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) {
+        return;
+    }
+    _onClick.Invoke();
+}
+
+}  // namespace engine

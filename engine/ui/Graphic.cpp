@@ -1,0 +1,19 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::GetRectTransform() const { return GetSceneObject().GetComponent<RectTransform>(); }
+
+const Canvas* Graphic::GetCanvas() const {
+    const Canvas* canvas = GetSceneObject().GetComponentInParent<Canvas>();
+    return canvas != nullptr ? &canvas->RootCanvas() : nullptr;
+}
+
+float Graphic::DrawnAlpha() const { return _color.a * CanvasGroup::InheritedAlpha(GetSceneObject()); }
+
+}  // namespace engine
