@@ -5,6 +5,11 @@
 #include "engine/Texture.h"
 #include "engine/TypeRegistry.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
+#include "foundation/addressables/loaders/AddressableAudioLoader.h"
+#include "foundation/addressables/loaders/AddressableImageLoader.h"
+#include "foundation/addressables/loaders/AddressableInstanceLoader.h"
+#include "foundation/addressables/loaders/AddressableQueueBinding.h"
+#include "foundation/addressables/loaders/AddressableTextureLoader.h"
 #include "foundation/gameutils/BackKeyListener.h"
 #include "foundation/gameutils/FollowTransform.h"
 #include "foundation/plugins/PluginListener.h"
@@ -32,6 +37,15 @@ void RegisterFoundationTypes() {
         TypeBuilder<engine::Texture>("Texture").Field("source", &engine::Texture::source);
     }
     TypeBuilder<AddressableQueueRunner>("AddressableQueueRunner");
+    TypeBuilder<AddressableQueueBinding>("AddressableQueueBinding");
+    TypeBuilder<AddressableAudioLoader>("AddressableAudioLoader").Field("_source", &AddressableAudioLoader::_source);
+    TypeBuilder<AddressableImageLoader>("AddressableImageLoader").Field("_image", &AddressableImageLoader::_image);
+    TypeBuilder<AddressableTextureLoader>("AddressableTextureLoader")
+        .Field("_image", &AddressableTextureLoader::_image)
+        .Field("_renderer", &AddressableTextureLoader::_renderer);
+    TypeBuilder<AddressableInstanceLoader>("AddressableInstanceLoader")
+        .Field("_localPosition", &AddressableInstanceLoader::_localPosition)
+        .Field("_localRotation", &AddressableInstanceLoader::_localRotation);
 }
 
 }  // namespace foundation

@@ -1,0 +1,29 @@
+#pragma once
+// Loads an audio clip onto an audio source.
+
+#include <memory>
+
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Ref.h"
+#include "foundation/addressables/loaders/AAddressableLoader.h"
+
+namespace foundation {
+
+void RegisterFoundationTypes();
+
+class AddressableAudioLoader final : public AAddressableLoader<engine::AudioClip> {
+public:
+    engine::AudioSource* Source() const { return _source.Get(); }
+    void SetSource(engine::AudioSource* source) { _source = source; }
+
+protected:
+    void SetValue(std::shared_ptr<engine::AudioClip> value) override;
+
+private:
+    friend void RegisterFoundationTypes();
+
+    engine::Ref<engine::AudioSource> _source;
+};
+
+}  // namespace foundation

@@ -1,0 +1,29 @@
+#pragma once
+// Loads a sprite onto a UI image.
+
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+#include "foundation/addressables/loaders/AAddressableLoader.h"
+
+namespace foundation {
+
+void RegisterFoundationTypes();
+
+class AddressableImageLoader final : public AAddressableLoader<engine::Sprite> {
+public:
+    engine::Image* Image() const { return _image.Get(); }
+    void SetImage(engine::Image* image) { _image = image; }
+
+protected:
+    void SetValue(std::shared_ptr<engine::Sprite> value) override;
+
+private:
+    friend void RegisterFoundationTypes();
+
+    engine::Ref<engine::Image> _image;
+};
+
+}  // namespace foundation

@@ -1,0 +1,45 @@
+#pragma once
+// Instantiates an object template under its own object, at its local position and rotation;
+// the instance is destroyed when the loader lets go of it.
+
+#include "engine/Quaternion.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Vector3.h"
+#include "foundation/IDisposable.h"
+#include "foundation/addressables/loaders/AAddressableLoader.h"
+
+namespace foundation {
+
+void RegisterFoundationTypes();
+
+class AddressableInstanceLoader final : public AAddressableLoader<engine::Template, engine::Ref<engine::SceneObject>> {
+public:
+    // Destroys the instance when disposed.
+    struct DestroyOnDispose final : IDisposable {
+        explicit DestroyOnDispose(engine::Ref<engine::SceneObject> go) : _go(std::move(go)) {}
+        void Dispose() override;
+
+        engine::Ref<engine::SceneObject> _go;
+    };
+
+    engine::Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(engine::Vector3 position) { _localPosition = position; }
+    engine::Quaternion Rotation() const { return _localRotation; }
+    void SetRotation(engine::Quaternion rotation) { _localRotation = rotation; }
+
+protected:
+    engine::Task<LoadResult> Enqueue(AddressableLoadQueue& queue, AddressableAsset<engine::Template> asset) override;
+    void SetValue(engine::Ref<engine::SceneObject>) override {}
+
+private:
+    friend void RegisterFoundationTypes();
+
+    engine::Task<LoadResult> InstantiateAndKeep(AddressableLoadQueue* queue, AddressableAsset<engine::Template> asset);
+
+    engine::Vector3 _localPosition;
+    engine::Quaternion _localRotation;
+};
+
+}  // namespace foundation

@@ -1,0 +1,33 @@
+#pragma once
+// Loads a texture onto a raw UI image and/or a renderer's material, whichever are set.
+
+#include <memory>
+
+#include "engine/MeshRenderer.h"
+#include "engine/RawImage.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
+#include "foundation/addressables/loaders/AAddressableLoader.h"
+
+namespace foundation {
+
+void RegisterFoundationTypes();
+
+class AddressableTextureLoader final : public AAddressableLoader<engine::Texture> {
+public:
+    engine::RawImage* Image() const { return _image.Get(); }
+    void SetImage(engine::RawImage* image) { _image = image; }
+    engine::MeshRenderer* Renderer() const { return _renderer.Get(); }
+    void SetRenderer(engine::MeshRenderer* renderer) { _renderer = renderer; }
+
+protected:
+    void SetValue(std::shared_ptr<engine::Texture> value) override;
+
+private:
+    friend void RegisterFoundationTypes();
+
+    engine::Ref<engine::RawImage> _image;
+    engine::Ref<engine::MeshRenderer> _renderer;
+};
+
+}  // namespace foundation
