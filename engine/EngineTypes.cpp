@@ -112,9 +112,18 @@ void RegisterEngineTypes() {
         .Field("fillAmount", &Image::_fillAmount);
     TypeBuilder<RawImage>("RawImage").Inherits<Graphic>().Field("texture", &RawImage::_texture);
     TypeBuilder<Selectable>("Selectable").Field("interactable", &Selectable::_interactable);
-    TypeBuilder<Button>("Button").Inherits<Selectable>();
+    TypeBuilder<PersistentCall>("PersistentCall")
+        .Field("target", &PersistentCall::target)
+        .Field("component", &PersistentCall::component)
+        .Field("method", &PersistentCall::method)
+        .Field("argument", &PersistentCall::argument);
+    TypeBuilder<Button>("Button").Inherits<Selectable>().Field("onClick", &Button::_onClickCalls);
     TypeBuilder<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff);
-    TypeBuilder<Toggle>("Toggle").Inherits<Selectable>().Field("isOn", &Toggle::_isOn).Field("group", &Toggle::_group);
+    TypeBuilder<Toggle>("Toggle")
+        .Inherits<Selectable>()
+        .Field("isOn", &Toggle::_isOn)
+        .Field("group", &Toggle::_group)
+        .Field("onValueChanged", &Toggle::_onValueChangedCalls);
     TypeBuilder<Slider>("Slider")
         .Inherits<Selectable>()
         .Field("minValue", &Slider::_minValue)
@@ -123,7 +132,8 @@ void RegisterEngineTypes() {
         .Field("value", &Slider::_value)
         .Field("direction", &Slider::_direction)
         .Field("fillRect", &Slider::_fillRect)
-        .Field("handleRect", &Slider::_handleRect);
+        .Field("handleRect", &Slider::_handleRect)
+        .Field("onValueChanged", &Slider::_onValueChangedCalls);
     TypeBuilder<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::_content)
         .Field("viewport", &ScrollRect::_viewport)
@@ -137,7 +147,9 @@ void RegisterEngineTypes() {
         .Field("characterLimit", &InputField::_characterLimit)
         .Field("contentType", &InputField::_contentType)
         .Field("textComponent", &InputField::_textComponent)
-        .Field("placeholder", &InputField::_placeholder);
+        .Field("placeholder", &InputField::_placeholder)
+        .Field("onValueChanged", &InputField::_onValueChangedCalls)
+        .Field("onEndEdit", &InputField::_onEndEditCalls);
 
     TypeBuilder<VirtualCamera>("VirtualCamera")
         .Field("priority", &VirtualCamera::_priority)

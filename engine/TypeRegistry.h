@@ -14,6 +14,7 @@
 //   Ref<T> to a scene object or one of its components as {"ref": "<object id>"};
 //   std::shared_ptr<T> to a data asset as "<asset key>" (or {"asset": "<key>"}).
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <nlohmann/json.hpp>  // documents
 
 #include "engine/FieldCodec.h"
+#include "engine/MethodInfo.h"
 
 namespace engine {
 
@@ -46,9 +48,14 @@ struct TypeInfo {
     std::function<void*(Component*)> fromComponent;
     std::function<void*(Asset*)> fromAsset;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
 
     // Reads every field named in `fields` (a JSON object); unknown names are reported.
     void ReadFields(void* target, const nlohmann::json& fieldValues, LoadContext& context) const;
+    const MethodInfo* FindMethod(const std::string& methodName) const {
+        auto it = std::find_if(methods.begin(), methods.end(), [&](const MethodInfo& m) { return m.name == methodName; });
+        return it != methods.end() ? &*it : nullptr;
+    }
 };
 
 class TypeRegistry {
@@ -90,7 +97,29 @@ public:
         return *this;
     }
 
-    // Takes over the fields of an already registered base type.
+    // A method scene data may call by name (MethodInfo): no parameter, or one bool, int,
+    // float or text.
+    TypeBuilder& Method(std::string name, void (T::*method)()) {
+        _info->methods.push_back(MethodInfo{std::move(name), [method](void* target, const MethodArgument&) {
+                                                (static_cast<T*>(target)->*method)();
+                                                return true;
+                                            }});
+        return *this;
+    }
+    template <class P>
+    TypeBuilder& Method(std::string name, void (T::*method)(P)) {
+        using Value = std::remove_cvref_t<P>;
+        _info->methods.push_back(MethodInfo{std::move(name), [method](void* target, const MethodArgument& argument) {
+                                                std::optional<Value> value = detail::ArgumentAs<Value>(argument);
+                                                if (value) {
+                                                    (static_cast<T*>(target)->*method)(*value);
+                                                }
+                                                return value.has_value();
+                                            }});
+        return *this;
+    }
+
+    // Takes over the fields and methods of an already registered base type.
     template <class B>
     TypeBuilder& Inherits() {
         static_assert(std::is_base_of_v<B, T>);
@@ -103,6 +132,12 @@ public:
             _info->fields.push_back(FieldInfo{f.name, [read](void* target, const nlohmann::json& v, LoadContext& ctx) {
                                                   read(static_cast<B*>(static_cast<T*>(target)), v, ctx);
                                               }});
+        }
+        for (const MethodInfo& m : base->methods) {
+            auto invoke = m.invoke;
+            _info->methods.push_back(MethodInfo{m.name, [invoke](void* target, const MethodArgument& argument) {
+                                                    return invoke(static_cast<B*>(static_cast<T*>(target)), argument);
+                                                }});
         }
         return *this;
     }

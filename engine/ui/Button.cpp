@@ -6,6 +6,7 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsActive() || !IsInteractable()) {
         return;
     }
+    InvokePersistentCalls(_onClickCalls, {}, *this);
     _onClick.Invoke();
 }
 

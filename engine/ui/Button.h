@@ -1,11 +1,17 @@
 #pragma once
-// Button: raises OnClick when clicked with the primary button while active and interactable.
+// Button: raises OnClick when clicked with the primary button while active and interactable,
+// after the calls scene data bound to its click.
+
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+
+void RegisterEngineTypes();
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
@@ -14,6 +20,9 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
+    friend void RegisterEngineTypes();
+
+    std::vector<PersistentCall> _onClickCalls;
     Event<> _onClick;
 };
 

@@ -110,6 +110,7 @@ void InputField::DeactivateInputField() {
     if (EventSystem::CurrentSelectedGameObject() == &GetSceneObject()) {
         EventSystem::SetSelectedGameObject(nullptr);
     }
+    InvokePersistentCalls(_onEndEditCalls, _text, *this);
     _onEndEdit.Invoke(_text);
 }
 
@@ -198,6 +199,7 @@ bool InputField::Accepts(const std::string& soFar, std::string_view character) c
 void InputField::Changed(bool notify) {
     UpdateLabel();
     if (notify) {
+        InvokePersistentCalls(_onValueChangedCalls, _text, *this);
         _onValueChanged.Invoke(_text);
     }
 }

@@ -4,7 +4,8 @@
 // character off and Return ends the edit, as does selecting anything else or disabling the
 // field. Text from any source, code included, is kept to the character limit (characters, not
 // bytes; 0 for none) and to what the content type accepts; OnValueChanged is raised with
-// the text whenever the kept text changed, OnEndEdit with the text when an edit ends.
+// the text whenever the kept text changed, OnEndEdit with the text when an edit ends, each after
+// the calls scene data bound to it.
 // The label shows the text (masked for passwords and pins); the placeholder shows while the
 // text is empty.
 
@@ -12,10 +13,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -100,6 +103,8 @@ private:
     Ref<Text> _textComponent;
     Ref<Graphic> _placeholder;
     bool _focused = false;
+    std::vector<PersistentCall> _onValueChangedCalls;
+    std::vector<PersistentCall> _onEndEditCalls;
     Event<const std::string&> _onValueChanged;
     Event<const std::string&> _onEndEdit;
 };

@@ -83,6 +83,7 @@ void Slider::Set(float value, bool notify) {
     _value = kept;
     UpdateVisuals();
     if (notify) {
+        InvokePersistentCalls(_onValueChangedCalls, _value, *this);
         _onValueChanged.Invoke(_value);
     }
 }

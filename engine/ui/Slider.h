@@ -1,16 +1,20 @@
 #pragma once
 // Slider: a value between a minimum and a maximum, kept inside them (and whole when asked),
 // set from code or by pressing and dragging along the slider's rectangle. OnValueChanged is
-// raised with the new value only when the kept value changed. The fill and handle
+// raised with the new value only when the kept value changed, after the calls scene data bound
+// to it. The fill and handle
 // rectangles, when set, are anchored to show the value.
 
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -71,6 +75,7 @@ private:
     SliderDirection _direction = SliderDirection::LeftToRight;
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
+    std::vector<PersistentCall> _onValueChangedCalls;
     Event<float> _onValueChanged;
 };
 

@@ -52,6 +52,7 @@ void Toggle::Set(bool on, bool notify) {
         group->NotifyToggleOn(*this, notify);
     }
     if (notify) {
+        InvokePersistentCalls(_onValueChangedCalls, _isOn, *this);
         _onValueChanged.Invoke(_isOn);
     }
 }

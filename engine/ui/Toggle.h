@@ -2,11 +2,14 @@
 // Toggle: an on/off switch flipped by a primary click while active and interactable. In a
 // group, turning one on turns the others off, and the last one on cannot be turned off
 // unless the group allows it. OnValueChanged is raised with the new state only when the
-// state really changed.
+// state really changed, after the calls scene data bound to it.
+
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -39,6 +42,7 @@ private:
     bool _isOn = true;
     Ref<ToggleGroup> _group;
     Ref<ToggleGroup> _joined;  // the group that counts this toggle as a member
+    std::vector<PersistentCall> _onValueChangedCalls;
     Event<bool> _onValueChanged;
 };
 
