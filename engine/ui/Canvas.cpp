@@ -4,6 +4,7 @@
 
 #include "engine/Platform.h"  // Screen
 #include "engine/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,13 @@ const Canvas* EnabledCanvasOn(const SceneObject& object) {
 }
 
 }  // namespace
+
+void Canvas::Awake() {
+    // Its children are laid out in its rectangle.
+    if (GetComponent<RectTransform>() == nullptr) {
+        GetSceneObject().AddComponent<RectTransform>();
+    }
+}
 
 bool Canvas::IsRootCanvas() const { return &RootCanvas() == this; }
 

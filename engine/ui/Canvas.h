@@ -3,7 +3,7 @@
 // screen. Canvases stack by sort order, higher on top; equal orders stack in scene order
 // (persistent scene first, then loaded scenes in load order), later on top. Within a canvas,
 // later objects in hierarchy order draw over earlier ones. A canvas inside another one is
-// part of it and stacks with it.
+// part of it and stacks with it. A canvas object without a RectTransform gets one.
 
 #include <vector>
 
@@ -28,6 +28,9 @@ public:
     static Vector2 ScreenSize();
     // Active, enabled root canvases, bottom first.
     static std::vector<Canvas*> RootCanvases();
+
+protected:
+    void Awake() override;
 
 private:
     friend void RegisterEngineTypes();

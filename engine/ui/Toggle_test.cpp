@@ -23,8 +23,7 @@ protected:
     ToggleTest() {
         Screen::SetSize(300, 100);
         _canvas = &SceneObject::Create("Canvas");
-        _canvas->AddComponent<Canvas>();
-        _canvas->AddComponent<RectTransform>();
+        _canvas->AddComponent<Canvas>();  // brings its RectTransform
         _group = &_canvas->AddComponent<ToggleGroup>();
     }
     ~ToggleTest() override { Screen::Reset(); }
