@@ -1,0 +1,13 @@
+#include "game/runner/character/RandomAnimation.h"
+
+#include "engine/Animator.h"
+#include "engine/Random.h"
+
+namespace game {
+
+void RandomAnimation::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& /*stateInfo*/,
+                                   int /*layerIndex*/) {
+    animator.SetInteger(parameter, engine::Random::Range(0, count));
+}
+
+}  // namespace game
