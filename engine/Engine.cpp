@@ -12,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Preferences.h"
 #include "engine/RenderSettings.h"
+#include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/Shader.h"
 #include "engine/TaskScheduler.h"
@@ -87,8 +88,13 @@ void Engine::Step(double delta, double realDelta) {
     // 8. End-of-frame waits resume.
     TaskScheduler::RunEndOfFrame();
 
-    // 9. Deferred destruction, last, so no hook of this frame saw an object vanish.
+    // 9. Deferred destruction, after every hook, so no hook of this frame saw an object vanish.
     Lifecycle::RunDestroys();
+
+    // 10. Rendering, of the state the frame settled on.
+    if (_renderer != nullptr) {
+        _renderer->Render();
+    }
 }
 
 std::int64_t Engine::RunFrames(std::int64_t frames, double delta) {

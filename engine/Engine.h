@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class Engine {
 public:
     // The longest frame the game ever sees: after a stall the world steps by at most this,
@@ -29,6 +31,10 @@ public:
 
     bool QuitRequested() const;
 
+    // What draws each frame's end; not owned, and must outlive its use here. Null: the null
+    // renderer's nothing.
+    void SetRenderer(Renderer* renderer) { _renderer = renderer; }
+
     // Application events from the platform, delivered to every active component.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -37,6 +43,7 @@ public:
 
 private:
     bool _quitSent = false;
+    Renderer* _renderer = nullptr;
 };
 
 }  // namespace engine

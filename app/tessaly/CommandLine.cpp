@@ -38,6 +38,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             }
         } else if (arg == "--data-dir") {
             line.dataDir = std::string(value());
+        } else if (arg == "--screenshot") {
+            line.screenshot = std::string(value());
         } else if (arg == "--seed") {
             line.seed = Number<int>(arg, value());
         } else if (arg == "--set") {
@@ -50,16 +52,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             throw std::invalid_argument("unknown argument '" + std::string(arg) + "'");
         }
     }
+    if (line.screenshot && line.headless) {
+        throw std::invalid_argument("--screenshot draws the window, so it cannot go with --headless");
+    }
+    if (line.screenshot && (!line.frames || *line.frames < 1)) {
+        throw std::invalid_argument("--screenshot needs --frames N with N at least 1: the frame to write");
+    }
     return line;
 }
 
 const char* Usage() {
-    return "usage: tessaly [--headless] [--frames N] [--data-dir DIR] [--seed S] [--set key=value ...]\n"
-           "  --headless       run without a window on a fixed step of 1/30 s\n"
-           "  --frames N       stop after N frames (default: until the game quits)\n"
-           "  --data-dir DIR   the persistent data folder (default: the 'data_dir' setting)\n"
-           "  --seed S         seed of the shared random generator\n"
-           "  --set key=value  override a setting of config/settings.json\n";
+    return "usage: tessaly [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed S]\n"
+           "               [--set key=value ...]\n"
+           "  (no flag)          play in a window: arrow keys, a mouse drag to swipe, Escape to go back\n"
+           "  --headless         run without a window on a fixed step of 1/30 s\n"
+           "  --frames N         stop after N frames (default: until the game quits)\n"
+           "  --screenshot FILE  write frame N of the window to FILE as PNG, then quit\n"
+           "  --data-dir DIR     the persistent data folder (default: the 'data_dir' setting)\n"
+           "  --seed S           seed of the shared random generator\n"
+           "  --set key=value    override a setting of config/settings.json\n";
 }
 
 }  // namespace tessaly

@@ -12,10 +12,12 @@ struct CommandLine {
     std::optional<std::int64_t> frames;  // run this many frames, then quit
     std::optional<std::string> dataDir;
     std::optional<int> seed;
+    std::optional<std::string> screenshot;  // PNG of the last frame; the window only, with frames
     bool help = false;
 };
 
-// Throws std::invalid_argument with a readable message for an unknown flag or a bad value.
+// Throws std::invalid_argument with a readable message for an unknown flag, a bad value or
+// flags that do not go together.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 const char* Usage();

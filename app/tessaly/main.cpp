@@ -1,14 +1,17 @@
-// The game. Headless: the frame loop on a fixed step of 1/30 s from the first scene named by
-// the "first_scene" setting, for --frames N or until the game quits.
+// The game. In a window by default: the frame loop on measured time from the first scene named
+// by the "first_scene" setting, until the window closes or the game quits. Headless: the same
+// on a fixed step of 1/30 s, for --frames N or until the game quits.
 
 #include <cstdio>
 #include <exception>
 
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/SpineState.h"
+#include "app/tessaly/window/WindowRun.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"
+#include "engine/NullRenderer.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
@@ -19,8 +22,9 @@
 
 namespace {
 
-int RunHeadless(const tessaly::CommandLine& line) {
-    engine::Engine engine;
+// Once the engine exists: the types scene data names, the main-thread runner, the seed and
+// the first scene.
+void StartGame(const tessaly::CommandLine& line) {
     engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
@@ -31,6 +35,13 @@ int RunHeadless(const tessaly::CommandLine& line) {
         engine::Random::InitState(*line.seed);
     }
     engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
+}
+
+int RunHeadless(const tessaly::CommandLine& line) {
+    engine::Engine engine;
+    engine::NullRenderer nothing;
+    engine.SetRenderer(&nothing);
+    StartGame(line);
 
     std::int64_t frames = 0;
     while (!engine.QuitRequested() && (!line.frames || frames < *line.frames)) {
@@ -40,6 +51,15 @@ int RunHeadless(const tessaly::CommandLine& line) {
     engine.SendApplicationQuit();
     engine::Log::Info("headless run ended after " + std::to_string(frames) + " frames");
     return 0;
+}
+
+int RunWindowed(const tessaly::CommandLine& line) {
+    tessaly::window::WindowRunOptions options;
+    options.frames = line.frames;
+    if (line.screenshot) {
+        options.screenshot = *line.screenshot;
+    }
+    return tessaly::window::RunWindow(options, [&line] { StartGame(line); });
 }
 
 }  // namespace
@@ -55,11 +75,7 @@ int main(int argc, char** argv) {
         if (line.dataDir) {
             engine::Settings::Set("data_dir", *line.dataDir);
         }
-        if (!line.headless) {
-            std::fputs("tessaly: this build has no window yet; run it with --headless\n", stderr);
-            return 2;
-        }
-        return RunHeadless(line);
+        return line.headless ? RunHeadless(line) : RunWindowed(line);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "tessaly: %s\n%s", e.what(), tessaly::Usage());
         return 2;

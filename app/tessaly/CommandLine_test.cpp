@@ -1,0 +1,47 @@
+#include "app/tessaly/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+CommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "tessaly");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, NoFlagIsTheWindowAndAScreenshotNamesItsFrame) {
+    CommandLine plain = Parse({});
+    EXPECT_FALSE(plain.headless);
+    EXPECT_FALSE(plain.screenshot);
+
+    CommandLine shot = Parse({"--screenshot", "out.png", "--frames", "12"});
+    EXPECT_EQ(shot.screenshot, "out.png");
+    EXPECT_EQ(shot.frames, 12);
+}
+
+TEST(CommandLineTest, AScreenshotNeedsTheWindowAndAFrame) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--screenshot", "a.png"}, "--frames"},
+             {{"--screenshot", "a.png", "--frames", "0"}, "--frames"},
+             {{"--headless", "--frames", "3", "--screenshot", "a.png"}, "--headless"},
+             {{"--screenshot"}, "needs a value"},
+         }) {
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args.size() << " arguments ending in " << c.args.back();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

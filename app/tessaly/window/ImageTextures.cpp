@@ -1,0 +1,34 @@
+#include "app/tessaly/window/ImageTextures.h"
+
+#include <SDL2/SDL_image.h>  // IMG_Load: PNG and JPEG as well as BMP
+
+#include "engine/Application.h"  // AssetsPath
+#include "engine/Log.h"
+
+namespace tessaly::window {
+
+SDL_Texture* ImageTextures::Get(const std::string& source) {
+    if (source.empty()) {
+        return nullptr;
+    }
+    auto found = _textures.find(source);
+    if (found != _textures.end()) {
+        return found->second.get();
+    }
+    TextureHandle& texture = _textures[source];
+    std::string path = (engine::Application::AssetsPath() / source).string();
+    SurfaceHandle surface(IMG_Load(path.c_str()));
+    if (!surface) {
+        engine::Log::Warning("[Window] cannot read the image " + path + " (" + IMG_GetError() + "); it draws as its colour");
+        return nullptr;
+    }
+    texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) {
+        engine::Log::Warning("[Window] cannot make a texture of " + path + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture.get();
+}
+
+}  // namespace tessaly::window

@@ -1,0 +1,79 @@
+#include "app/tessaly/window/SdlRenderer.h"
+
+#include "app/tessaly/window/WorldView.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Shader.h"
+#include "engine/Vector4.h"
+
+namespace tessaly::window {
+namespace {
+
+engine::Vector2 WorldCurvature() {
+    static const int kCurvatureId = engine::Shader::PropertyToID("_WorldCurvature");
+    engine::Vector4 value = engine::Shader::GetGlobalVector(kCurvatureId);
+    return {value.x, value.y};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : _target(target), _ui(target) {}
+
+void SdlRenderer::Render() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_target, &width, &height);
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
+    SDL_RenderClear(_target);
+    if (width > 0 && height > 0) {
+        DrawWorld(width, height);
+    }
+    _ui.Paint(static_cast<float>(height));
+
+    if (_captureNext) {
+        _captureNext = false;
+        Capture(width, height);
+    }
+    SDL_RenderPresent(_target);
+}
+
+void SdlRenderer::DrawWorld(int width, int height) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    WorldView view = WorldView::Of(*camera, static_cast<float>(width), static_cast<float>(height), WorldCurvature());
+    WorldPainter::Paint(view, _faces);
+    _raster.Begin(width, height, camera->BackgroundColor());
+    for (const WorldPainter::Face& face : _faces) {
+        _raster.Draw(face.corners[0], face.corners[1], face.corners[2]);
+    }
+    if (!_picture || _pictureWidth != width || _pictureHeight != height) {
+        _picture.reset(SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+        _pictureWidth = width;
+        _pictureHeight = height;
+    }
+    if (!_picture || SDL_UpdateTexture(_picture.get(), nullptr, _raster.Pixels().data(), width * 4) != 0 ||
+        SDL_RenderCopy(_target, _picture.get(), nullptr, nullptr) != 0) {
+        if (!_showFailed) {
+            _showFailed = true;
+            engine::Log::Warning(std::string("[Window] cannot show the world: ") + SDL_GetError());
+        }
+        _picture.reset();
+    }
+}
+
+void SdlRenderer::Capture(int width, int height) {
+    _captured.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!_captured) {
+        engine::Log::Error(std::string("[Window] cannot hold a screenshot: ") + SDL_GetError());
+        return;
+    }
+    if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_ARGB8888, _captured->pixels, _captured->pitch) != 0) {
+        engine::Log::Error(std::string("[Window] cannot read the frame back: ") + SDL_GetError());
+        _captured.reset();
+    }
+}
+
+}  // namespace tessaly::window

@@ -1,0 +1,237 @@
+#include "app/tessaly/window/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "app/tessaly/window/Screenshot.h"
+#include "engine/Assets.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Platform.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace tessaly::window {
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// Draws through SDL's software renderer into memory, as the window does on screen.
+class SdlRendererTest : public testsupport::EngineTest {
+protected:
+    SdlRendererTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+          target(SDL_CreateSoftwareRenderer(surface.get())) {
+        TTF_Init();
+        engine::Screen::SetSize(kWidth, kHeight);
+        renderer = std::make_unique<SdlRenderer>(target.get());
+        GetEngine().SetRenderer(renderer.get());
+    }
+
+    void TearDown() override {
+        testsupport::EngineTest::TearDown();
+        renderer.reset();
+        TTF_Quit();
+        engine::Screen::Reset();
+    }
+
+    engine::Camera& AddCamera(Color background) {
+        engine::SceneObject& eye = engine::SceneObject::Create("Eye");
+        eye.SetTag(engine::Camera::kMainCameraTag);
+        auto& camera = eye.AddComponent<engine::Camera>();
+        camera.SetBackgroundColor(background);
+        return camera;
+    }
+
+    void AddCube(engine::Vector3 position, Color color) {
+        engine::SceneObject& cube = engine::SceneObject::Create("Cube");
+        cube.GetTransform().SetPosition(position);
+        cube.AddComponent<engine::MeshRenderer>().GetMaterial().SetColor(color);
+    }
+
+    static SDL_Color PixelOf(const SDL_Surface& s, int x, int y) {
+        Uint32 pixel = static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x];
+        SDL_Color c{};
+        SDL_GetRGBA(pixel, s.format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+
+    SDL_Color Pixel(int x, int y) const { return PixelOf(*surface, x, y); }
+
+    engine::SceneObject& AddCanvas() {
+        engine::SceneObject& root = engine::SceneObject::Create("Canvas");
+        root.AddComponent<engine::Canvas>();
+        return root;
+    }
+
+    // A UI object filling the part of its parent between `min` and `max` (fractions).
+    template <class G>
+    G& AddGraphic(engine::SceneObject& parent, engine::Vector2 min, engine::Vector2 max, Color color) {
+        engine::SceneObject& object = engine::SceneObject::Create("Graphic", &parent.GetTransform());
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin(min);
+        rect.SetAnchorMax(max);
+        rect.SetSizeDelta({0, 0});
+        G& graphic = object.AddComponent<G>();
+        graphic.SetColor(color);
+        return graphic;
+    }
+
+    SurfaceHandle surface;
+    RendererHandle target;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, DrawsTheWorldOverTheCamerasBackground) {
+    AddCamera(Color(0, 0, 1));
+    AddCube({0, 0, 3}, Color(1, 0, 0));
+    Step();
+    SDL_Color middle = Pixel(kWidth / 2, kHeight / 2);
+    SDL_Color corner = Pixel(2, 2);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_EQ(middle.b, 0);
+    EXPECT_EQ(corner.r, 0);
+    EXPECT_EQ(corner.b, 255);
+}
+
+TEST_F(SdlRendererTest, WithoutACameraOnlyTheUiDrawsOnBlack) {
+    AddCube({0, 0, 3}, Color(1, 0, 0));
+    Step();
+    SDL_Color middle = Pixel(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(middle.r, 0);
+    EXPECT_EQ(middle.g, 0);
+    EXPECT_EQ(middle.b, 0);
+}
+
+TEST_F(SdlRendererTest, TheUiDrawsOverTheWorldInHierarchyOrderFadedByCanvasGroups) {
+    AddCamera(Color(0, 0, 1));
+    AddCube({0, 0, 3}, Color(1, 0, 0));
+    engine::SceneObject& canvas = AddCanvas();
+    // The bottom half green; its right half covered by a later white one, half faded.
+    AddGraphic<engine::Image>(canvas, {0, 0}, {1, 0.5f}, Color(0, 1, 0));
+    auto& faded = AddGraphic<engine::Image>(canvas, {0.5f, 0}, {1, 0.5f}, Color(1, 1, 1));
+    faded.GetSceneObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    // An empty image showing a quarter of its fill over the top-left corner.
+    AddGraphic<engine::Image>(canvas, {0, 0.75f}, {1, 1}, Color(1, 1, 0)).SetFillAmount(0.25f);
+    Step();
+
+    EXPECT_EQ(Pixel(10, kHeight - 10).g, 255);  // bottom left: green
+    EXPECT_EQ(Pixel(10, kHeight - 10).r, 0);
+    SDL_Color blended = Pixel(kWidth - 10, kHeight - 10);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(blended.g, 255);
+    EXPECT_GT(Pixel(kWidth / 2, kHeight / 2 - 5).r, 100);  // the cube above the UI's half
+    EXPECT_EQ(Pixel(10, 5).r, 255);                          // the filled quarter
+    EXPECT_EQ(Pixel(10, 5).b, 0);
+    EXPECT_EQ(Pixel(kWidth / 2, 5).b, 255);                  // past the fill: the background
+}
+
+TEST_F(SdlRendererTest, InactiveAndTransparentGraphicsAreNotDrawn) {
+    AddCamera(Color(0, 0, 1));
+    engine::SceneObject& canvas = AddCanvas();
+    AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0)).GetSceneObject().SetActive(false);
+    AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0, 0));
+    AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0)).SetEnabled(false);
+    Step();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2).r, 0);
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2).b, 255);
+}
+
+TEST_F(SdlRendererTest, ASpriteDrawsItsPictureAndAnUnreadableOneItsColour) {
+    testsupport::TempDir assets;
+    engine::Settings::Set("assets_dir", assets.Path().string());
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGB(picture->format, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(picture.get(), (assets.Path() / "magenta.png").string().c_str()), 0);
+    auto readable = std::make_shared<engine::Sprite>();
+    readable->source = "magenta.png";
+    auto missing = std::make_shared<engine::Sprite>();
+    missing->source = "missing.png";
+
+    AddCamera(Color(0, 0, 0));
+    engine::SceneObject& canvas = AddCanvas();
+    AddGraphic<engine::Image>(canvas, {0, 0}, {0.5f, 1}, Color(1, 1, 1)).SetSprite(readable);
+    AddGraphic<engine::Image>(canvas, {0.5f, 0}, {1, 1}, Color(0, 1, 0)).SetSprite(missing);
+    engine::LogCapture log;
+    Step(2);
+
+    SDL_Color left = Pixel(10, kHeight / 2);
+    SDL_Color right = Pixel(kWidth - 10, kHeight / 2);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_EQ(left.b, 255);
+    EXPECT_EQ(right.g, 255);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);  // once, not every frame
+}
+
+TEST_F(SdlRendererTest, TextDrawsInItsColourAndAMissingFontIsReportedOnce) {
+    AddCamera(Color(0, 0, 0));
+    engine::SceneObject& canvas = AddCanvas();
+    auto& label = AddGraphic<engine::Text>(canvas, {0, 0}, {1, 1}, Color(1, 1, 0));
+    label.SetText("HHHH");
+    label.SetFontSize(40);
+    Step();
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            SDL_Color c = Pixel(x, y);
+            lit += c.r > 200 && c.g > 200 && c.b < 50 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 100);
+
+    engine::Settings::Set("window.font", "/nonexistent/font.ttf");
+    SdlRenderer other(target.get());
+    GetEngine().SetRenderer(&other);
+    label.SetText("other");
+    engine::LogCapture log;
+    Step(2);
+    GetEngine().SetRenderer(renderer.get());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(SdlRendererTest, ACapturedFrameIsWrittenAsAPngThatReadsBackTheSame) {
+    AddCamera(Color(0, 1, 0));
+    AddCube({0.5f, 0, 4}, Color(1, 1, 0));
+    Step();
+    EXPECT_EQ(renderer->Captured(), nullptr);
+    renderer->CaptureNextFrame();
+    Step();
+    ASSERT_NE(renderer->Captured(), nullptr);
+    EXPECT_EQ(renderer->Captured()->w, kWidth);
+    EXPECT_EQ(renderer->Captured()->h, kHeight);
+
+    testsupport::TempDir folder;
+    std::filesystem::path file = folder.Path() / "frame.png";
+    ASSERT_EQ(WritePng(*renderer->Captured(), file), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "frame.png.part"));
+    SurfaceHandle read(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(read);
+    SurfaceHandle converted(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{kWidth / 2 + 5, kHeight / 2}}) {
+        SDL_Color written = PixelOf(*renderer->Captured(), x, y);
+        SDL_Color back = PixelOf(*converted, x, y);
+        EXPECT_EQ(std::tie(written.r, written.g, written.b), std::tie(back.r, back.g, back.b));
+    }
+
+    EXPECT_NE(WritePng(*renderer->Captured(), folder.Path() / "missing" / "frame.png"), "");
+}
+
+}  // namespace
+}  // namespace tessaly::window

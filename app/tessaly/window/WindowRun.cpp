@@ -1,0 +1,71 @@
+#include "app/tessaly/window/WindowRun.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/tessaly/window/FramePacer.h"
+#include "app/tessaly/window/GameWindow.h"
+#include "app/tessaly/window/Screenshot.h"
+#include "app/tessaly/window/SdlRenderer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace tessaly::window {
+namespace {
+
+// The frames the loop ran; the last one is captured when a screenshot is asked for.
+std::int64_t RunFrames(engine::Engine& engine, GameWindow& window, SdlRenderer& renderer,
+                       const WindowRunOptions& options) {
+    FramePacer pacer;
+    std::int64_t frames = 0;
+    while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
+        window.PumpEvents(engine::Time::TargetFrameRate());
+        if (engine.QuitRequested()) {
+            break;
+        }
+        if (options.screenshot && frames + 1 == *options.frames) {
+            renderer.CaptureNextFrame();
+        }
+        double elapsed = pacer.NextFrame(engine::Time::TargetFrameRate());
+        engine.Step(elapsed, elapsed);
+        ++frames;
+    }
+    return frames;
+}
+
+int WriteScreenshot(const SdlRenderer& renderer, const std::filesystem::path& path, std::int64_t frames) {
+    if (renderer.Captured() == nullptr) {
+        std::fprintf(stderr, "tessaly: no screenshot written: the game stopped after %lld frames\n",
+                     static_cast<long long>(frames));
+        return 1;
+    }
+    std::string error = WritePng(*renderer.Captured(), path);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tessaly: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Log::Info("[Window] screenshot written to " + path.string());
+    return 0;
+}
+
+}  // namespace
+
+int RunWindow(const WindowRunOptions& options, const std::function<void()>& startGame) {
+    std::string error;
+    std::unique_ptr<GameWindow> window = GameWindow::Open(error);
+    if (!window) {
+        std::fprintf(stderr, "tessaly: %s; run it with --headless\n", error.c_str());
+        return 2;
+    }
+    engine::Engine engine;
+    SdlRenderer renderer(window->Renderer());
+    engine.SetRenderer(&renderer);
+    startGame();
+    std::int64_t frames = RunFrames(engine, *window, renderer, options);
+    engine.SendApplicationQuit();
+    engine::Log::Info("window closed after " + std::to_string(frames) + " frames");
+    return options.screenshot ? WriteScreenshot(renderer, *options.screenshot, frames) : 0;
+}
+
+}  // namespace tessaly::window

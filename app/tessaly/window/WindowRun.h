@@ -1,0 +1,23 @@
+#pragma once
+// The game in its desktop window: the frame loop on measured time, paced to the game's target
+// frame rate, drawing every frame; for a number of frames or until the game quits (the
+// window's close button asks it to). With a screenshot path, the last frame is written there
+// as PNG.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace tessaly::window {
+
+struct WindowRunOptions {
+    std::optional<std::int64_t> frames;
+    std::optional<std::filesystem::path> screenshot;  // needs frames
+};
+
+// `startGame` runs once the engine and the window exist, and loads the first scene.
+// Returns the process's exit code; problems are printed to stderr.
+int RunWindow(const WindowRunOptions& options, const std::function<void()>& startGame);
+
+}  // namespace tessaly::window
