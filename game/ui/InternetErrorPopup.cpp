@@ -1,0 +1,36 @@
+#include "game/ui/InternetErrorPopup.h"
+
+#include "engine/Awaitables.h"
+#include "engine/Reachability.h"
+
+namespace game {
+
+void InternetErrorPopup::Awake() {
+    if (_quitButton) {
+        _retrySubscription = _quitButton->OnClick().Add([this] { Retry(); });
+    }
+}
+
+void InternetErrorPopup::OnDestroy() {
+    if (_quitButton) {
+        _quitButton->OnClick().Remove(_retrySubscription);
+    }
+}
+
+void InternetErrorPopup::Retry() { StartRoutine(VerifyReachability()); }
+
+engine::Task<void> InternetErrorPopup::VerifyReachability() {
+    if (_waitingOverlay) {
+        _waitingOverlay->SetActive(true);
+    }
+    co_await engine::Delay(2000);
+    if (_waitingOverlay) {
+        _waitingOverlay->SetActive(false);
+    }
+    if (engine::Reachability::Current() != engine::NetworkReachability::NotReachable) {
+        ConnectionRestablished = true;
+    }
+    co_await engine::Delay(2000);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/ui/QuitGamePopup.h"
+
+#include "engine/Application.h"
+
+namespace game {
+
+void QuitGamePopup::QuitGame() { engine::Application::Quit(); }
+
+void QuitGamePopup::Awake() {
+    if (_resumeButton) {
+        _resumeSubscription = _resumeButton->OnClick().Add([this] { HidePopup(); });
+    }
+    if (_quitButton) {
+        _quitSubscription = _quitButton->OnClick().Add([] { QuitGame(); });
+    }
+}
+
+void QuitGamePopup::OnDestroy() {
+    if (_resumeButton) {
+        _resumeButton->OnClick().Remove(_resumeSubscription);
+    }
+    if (_quitButton) {
+        _quitButton->OnClick().Remove(_quitSubscription);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/ui/TweenToggle.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+namespace game {
+
+void TweenToggle::SetSelected(bool value) {
+    _selected.SetValue(value);
+    if (_button) {
+        _button->SetSelected(value);
+    }
+}
+
+void TweenToggle::Awake() {
+    _button = GetComponent<TweenButton>();
+    if (!_button) {
+        engine::Log::Warning("TweenToggle: '" + GetSceneObject().Name() + "' has no TweenButton to switch");
+        return;
+    }
+    _clickSubscription = _button->OnClick().Add([this] { ToggleSelection(); });
+}
+
+void TweenToggle::OnDestroy() {
+    if (_button && _clickSubscription != 0) {
+        _button->OnClick().Remove(_clickSubscription);
+    }
+    _clickSubscription = 0;
+}
+
+}  // namespace game
