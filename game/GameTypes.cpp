@@ -4,10 +4,31 @@
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
+#include "game/runner/obstacles/AllLaneObstacle.h"
+#include "game/runner/obstacles/Missile.h"
+#include "game/runner/obstacles/Obstacle.h"
+#include "game/runner/obstacles/PatrollingObstacle.h"
+#include "game/runner/obstacles/SimpleBarricade.h"
+#include "game/runner/themes/ThemeData.h"
+#include "game/runner/themes/ThemeZone.h"
+#include "game/runner/track/TrackManager.h"
+#include "game/runner/track/TrackSegment.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterAccessories.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/character/RandomAnimation.h"
+#include "game/runner/character/RestartRunning.h"
+#include "game/runner/consumables/CoinMagnet.h"
+#include "game/runner/consumables/Coins2Multiplier.h"
+#include "game/runner/consumables/Consumable.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
+#include "game/runner/consumables/Fly.h"
+#include "game/runner/consumables/Invincibility.h"
+#include "game/runner/consumables/Score2Multiplier.h"
+#include "game/runner/consumables/SuperJump.h"
+#include "game/runner/lives/Pursuer.h"
 #include "game/runner/lives/RunBalance.h"
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/InternetErrorPopup.h"
@@ -27,7 +48,9 @@ namespace game {
 void RegisterGameTypes() {
     using engine::TypeBuilder;
     TypeBuilder<AState>("AState").Inherits<foundation::BackKeyListener>();
-    TypeBuilder<GameManager>("GameManager").Field("_states", &GameManager::_states);
+    TypeBuilder<GameManager>("GameManager")
+        .Field("_states", &GameManager::_states)
+        .Field("m_ConsumableDatabase", &GameManager::m_ConsumableDatabase);
     TypeBuilder<LevelLoader>("LevelLoader");
     TypeBuilder<RunBalance>("RunBalance")
         .Field("_metersToRegenerate", &RunBalance::_metersToRegenerate)
@@ -55,7 +78,71 @@ void RegisterGameTypes() {
     TypeBuilder<RandomAnimation>("RandomAnimation")
         .Field("parameter", &RandomAnimation::parameter)
         .Field("count", &RandomAnimation::count);
+    TypeBuilder<RestartRunning>("RestartRunning");
     TypeBuilder<Coin>("Coin").Field("isPremium", &Coin::isPremium);
+    TypeBuilder<Consumable>("Consumable")
+        .Field("_name", &Consumable::_name)
+        .Field("_description", &Consumable::_description)
+        .Field("duration", &Consumable::duration)
+        .Field("icon", &Consumable::icon)
+        .Field("activatedSound", &Consumable::activatedSound)
+        .Field("ActivatedParticleReference", &Consumable::ActivatedParticleReference)
+        .Field("_boneAttachment", &Consumable::_boneAttachment)
+        .Field("canBeSpawned", &Consumable::canBeSpawned)
+        .Field("_softCurrencyCost", &Consumable::_softCurrencyCost)
+        .Field("_hardCurrencyCost", &Consumable::_hardCurrencyCost)
+        .Field("_rewardedAd", &Consumable::_rewardedAd);
+    TypeBuilder<CoinMagnet>("CoinMagnet").Inherits<Consumable>();
+    TypeBuilder<Coins2Multiplier>("Coins2Multiplier").Inherits<Consumable>();
+    TypeBuilder<Fly>("Fly")
+        .Inherits<Consumable>()
+        .Field("_heightOffset", &Fly::_heightOffset)
+        .Field("_landingInvincibleDuration", &Fly::_landingInvincibleDuration);
+    TypeBuilder<Invincibility>("Invincibility").Inherits<Consumable>();
+    TypeBuilder<Score2Multiplier>("Score2Multiplier").Inherits<Consumable>();
+    TypeBuilder<SuperJump>("SuperJump")
+        .Inherits<Consumable>()
+        .Field("_jumpLength", &SuperJump::_jumpLength)
+        .Field("_jumpHeight", &SuperJump::_jumpHeight);
+    TypeBuilder<ConsumableDatabase>("ConsumableDatabase").Field("consumbales", &ConsumableDatabase::consumbales);
+    TypeBuilder<CharacterCollider>("CharacterCollider")
+        .Field("controller", &CharacterCollider::controller)
+        .Field("_koVFX", &CharacterCollider::_koVFX)
+        .Field("_koParticleParentPath", &CharacterCollider::_koParticleParentPath)
+        .Field("_koParticleHitPeriod", &CharacterCollider::_koParticleHitPeriod)
+        .Field("coinSound", &CharacterCollider::coinSound)
+        .Field("premiumSound", &CharacterCollider::premiumSound)
+        .Field("_hitObstacleSound", &CharacterCollider::_hitObstacleSound)
+        .Field("_coinCollectPitchGain", &CharacterCollider::_coinCollectPitchGain)
+        .Field("_coinCollectPitchLoss", &CharacterCollider::_coinCollectPitchLoss)
+        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch);
+    TypeBuilder<CharacterInputController>("CharacterInputController")
+        .Field("trackManager", &CharacterInputController::trackManager)
+        .Field("character", &CharacterInputController::character)
+        .Field("characterCollider", &CharacterInputController::characterCollider)
+        .Field("blobShadow", &CharacterInputController::blobShadow)
+        .Field("_rollAnimationClip", &CharacterInputController::_rollAnimationClip)
+        .Field("laneChangeSpeed", &CharacterInputController::laneChangeSpeed)
+        .Field("_laneChangeEase", &CharacterInputController::_laneChangeEase)
+        .Field("_laneChangeClip", &CharacterInputController::_laneChangeClip)
+        .Field("_laneChangeOvershoot", &CharacterInputController::_laneChangeOvershoot)
+        .Field("_changeLaneSound", &CharacterInputController::_changeLaneSound)
+        .Field("jumpLength", &CharacterInputController::jumpLength)
+        .Field("jumpHeight", &CharacterInputController::jumpHeight)
+        .Field("jumpCurve", &CharacterInputController::jumpCurve)
+        .Field("jumpHeightTotalControl", &CharacterInputController::jumpHeightTotalControl)
+        .Field("slideLength", &CharacterInputController::slideLength)
+        .Field("slideSound", &CharacterInputController::slideSound)
+        .Field("_superJumpSound", &CharacterInputController::_superJumpSound)
+        .Field("powerUpUseSound", &CharacterInputController::powerUpUseSound)
+        .Field("powerupSource", &CharacterInputController::powerupSource)
+        .Field("_superJumpVFX", &CharacterInputController::_superJumpVFX)
+        .Field("_superJumpVFXPeriod", &CharacterInputController::_superJumpVFXPeriod)
+        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack);
+    TypeBuilder<Pursuer>("Pursuer")
+        .Field("_animator", &Pursuer::_animator)
+        .Field("_character", &Pursuer::_character)
+        .Field("laneChangeSpeed", &Pursuer::laneChangeSpeed);
     TypeBuilder<LocalizationKey>("LocalizationKey")
         .Field("_key", &LocalizationKey::_key)
         .Field("_fallback", &LocalizationKey::_fallback);
@@ -66,6 +153,67 @@ void RegisterGameTypes() {
         .Field("args", &LocalizeTextLabel::LocalizationField::args);
     TypeBuilder<LocalizeTextLabel>("LocalizeTextLabel")
         .Field("_localizationFields", &LocalizeTextLabel::_localizationFields);
+    TypeBuilder<ThemeZone>("ThemeZone").Field("length", &ThemeZone::length).Field("prefabList", &ThemeZone::prefabList);
+    TypeBuilder<ThemeData>("ThemeData")
+        .Field("themeName", &ThemeData::themeName)
+        .Field("cost", &ThemeData::cost)
+        .Field("premiumCost", &ThemeData::premiumCost)
+        .Field("themeIcon", &ThemeData::themeIcon)
+        .Field("zones", &ThemeData::zones)
+        .Field("collectiblePrefab", &ThemeData::collectiblePrefab)
+        .Field("premiumCollectible", &ThemeData::premiumCollectible)
+        .Field("cloudPrefabs", &ThemeData::cloudPrefabs)
+        .Field("cloudMinimumDistance", &ThemeData::cloudMinimumDistance)
+        .Field("cloudSpread", &ThemeData::cloudSpread)
+        .Field("cloudNumber", &ThemeData::cloudNumber)
+        .Field("skyMesh", &ThemeData::skyMesh)
+        .Field("UIGroundMesh", &ThemeData::UIGroundMesh)
+        .Field("fogColor", &ThemeData::fogColor);
+    TypeBuilder<TrackSegment>("TrackSegment")
+        .Field("pathParent", &TrackSegment::pathParent)
+        .Field("_supportsFlipping", &TrackSegment::_supportsFlipping)
+        .Field("possibleObstacles", &TrackSegment::possibleObstacles)
+        .Field("obstaclePositions", &TrackSegment::obstaclePositions);
+    TypeBuilder<TrackManager>("TrackManager")
+        .Field("_segmentRemovalDistance", &TrackManager::_segmentRemovalDistance)
+        .Field("characterController", &TrackManager::characterController)
+        .Field("minSpeed", &TrackManager::minSpeed)
+        .Field("maxSpeed", &TrackManager::maxSpeed)
+        .Field("speedStep", &TrackManager::speedStep)
+        .Field("_speedPenalty", &TrackManager::_speedPenalty)
+        .Field("laneOffset", &TrackManager::laneOffset)
+        .Field("invincible", &TrackManager::invincible)
+        .Field("_initialAcceleration", &TrackManager::_initialAcceleration)
+        .Field("_jerk", &TrackManager::_jerk)
+        .Field("_maxAcceleration", &TrackManager::_maxAcceleration)
+        .Field("_minimumSpeedInAnimator", &TrackManager::_minimumSpeedInAnimator)
+        .Field("_maximumSpeedInAnimator", &TrackManager::_maximumSpeedInAnimator)
+        .Field("skyMeshFilter", &TrackManager::skyMeshFilter)
+        .Field("parallaxRoot", &TrackManager::parallaxRoot)
+        .Field("parallaxRatio", &TrackManager::parallaxRatio)
+        .Field("tutorialThemeData", &TrackManager::tutorialThemeData)
+        .Field("_numberOfTutorialSegments", &TrackManager::_numberOfTutorialSegments)
+        .Field("_desiredSegmentCount", &TrackManager::_desiredSegmentCount)
+        .Field("spawnCheckRadius", &TrackManager::spawnCheckRadius)
+        .Field("_startingSafeSegments", &TrackManager::_startingSafeSegments);
+    TypeBuilder<Obstacle>("Obstacle")
+        .Field("_lightObstacle", &Obstacle::_lightObstacle)
+        .Field("_jumpable", &Obstacle::_jumpable)
+        .Field("_slidable", &Obstacle::_slidable)
+        .Field("_dodgeable", &Obstacle::_dodgeable)
+        .Field("impactedSound", &Obstacle::impactedSound);
+    TypeBuilder<AllLaneObstacle>("AllLaneObstacle").Inherits<Obstacle>();
+    TypeBuilder<SimpleBarricade>("SimpleBarricade").Inherits<Obstacle>();
+    TypeBuilder<Missile>("Missile")
+        .Inherits<Obstacle>()
+        .Field("animator", &Missile::animator)
+        .Field("movingSound", &Missile::movingSound);
+    TypeBuilder<PatrollingObstacle>("PatrollingObstacle")
+        .Inherits<Obstacle>()
+        .Field("minTime", &PatrollingObstacle::minTime)
+        .Field("maxTime", &PatrollingObstacle::maxTime)
+        .Field("animator", &PatrollingObstacle::animator)
+        .Field("patrollingSound", &PatrollingObstacle::patrollingSound);
     TypeBuilder<TweenAnimation>("TweenAnimation")
         .Method("Play", &TweenAnimation::Play)
         .Method("Rewind", &TweenAnimation::Rewind)

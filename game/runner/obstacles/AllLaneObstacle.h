@@ -1,0 +1,13 @@
+#pragma once
+// AllLaneObstacle: one instance at the track point; the template itself spans the lanes.
+
+#include "game/runner/obstacles/Obstacle.h"
+
+namespace game {
+
+class AllLaneObstacle : public Obstacle {
+public:
+    engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) override;
+};
+
+}  // namespace game

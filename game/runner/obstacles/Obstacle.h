@@ -1,0 +1,62 @@
+#pragma once
+// Obstacle: the component on an obstacle template. The track generator calls Spawn on the
+// template's own (dormant) copy; each kind then builds its instances through the addressable
+// asset system, under the address equal to the template object's name, at a point of the
+// segment's path, and hangs them under the segment's object root. The runner's collider
+// reads the four flags to judge a hit and calls Impacted.
+
+#include <memory>
+#include <string>
+
+#include "engine/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "engine/Vector3.h"
+
+namespace game {
+
+class TrackSegment;
+void RegisterGameTypes();
+
+class Obstacle : public engine::Component {
+public:
+    std::shared_ptr<engine::AudioClip> impactedSound;
+
+    bool LightObstacle() const { return _lightObstacle; }
+    bool Jumpable() const { return _jumpable; }
+    bool Slidable() const { return _slidable; }
+    bool Dodgeable() const { return _dodgeable; }
+
+    virtual void Setup() {}
+    // Places this kind's instances at `t` (0..1) along the segment's path.
+    virtual engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) = 0;
+    virtual void Impacted();
+
+protected:
+    Obstacle() = default;
+
+    // An instance of this template at the pose, or null once "Unable to load obstacle" is
+    // logged.
+    engine::Task<engine::Ref<engine::SceneObject>> Instantiate(engine::Vector3 position,
+                                                               engine::Quaternion rotation) const;
+    // Hangs the instance under the segment's object root, keeping its world placement; an
+    // instance whose segment went away meanwhile is destroyed instead (false).
+    static bool Attach(engine::SceneObject& instance, const engine::Ref<TrackSegment>& segment);
+    static float LaneOffsetOf(const TrackSegment& segment);
+
+private:
+    friend void RegisterGameTypes();
+
+    static engine::Task<engine::Ref<engine::SceneObject>> InstantiateAt(std::string address, engine::Vector3 position,
+                                                                        engine::Quaternion rotation);
+
+    bool _lightObstacle = true;
+    bool _jumpable = true;
+    bool _slidable = true;
+    bool _dodgeable = true;
+};
+
+}  // namespace game

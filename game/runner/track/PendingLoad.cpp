@@ -1,0 +1,29 @@
+#include "game/runner/track/PendingLoad.h"
+
+#include <exception>
+
+#include "engine/Addressables.h"
+
+namespace game {
+
+PendingLoad::~PendingLoad() {
+    if (!_kept && _handle.IsValid()) {
+        engine::Addressables::Release(_handle);
+    }
+}
+
+engine::AddressableHandle PendingLoad::Keep() {
+    _kept = true;
+    return _handle;
+}
+
+engine::Task<bool> PendingLoad::Succeeded(engine::AddressableHandle handle) {
+    try {
+        co_await handle.Completion();
+    } catch (const std::exception&) {
+        co_return false;
+    }
+    co_return true;
+}
+
+}  // namespace game

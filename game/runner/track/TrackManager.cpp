@@ -1,0 +1,304 @@
+#include "game/runner/track/TrackManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Addressables.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RenderSettings.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "game/flow/PlayerData.h"
+#include "game/runner/character/Character.h"
+#include "game/runner/character/Coin.h"
+#include "game/runner/themes/ThemeDatabase.h"
+#include "game/ui/CountDownScreen.h"
+#include "game/runner/track/PendingLoad.h"
+#include "game/runner/track/Pooler.h"
+#include "game/runner/track/TrackSegment.h"
+
+namespace game {
+namespace {
+
+std::string EntryAt(const std::vector<std::string>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+        return {};
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+void ReleaseSegment(TrackSegment& segment) {
+    if (segment.InstanceHandle().IsValid()) {
+        engine::Addressables::Release(segment.InstanceHandle());
+        return;
+    }
+    engine::Destroy(segment.GetSceneObject());
+}
+
+}  // namespace
+
+void TrackManager::Awake() {
+    m_ScoreAccum = 0.0f;
+    s_Instance = this;
+    // The pursuer listens to the controller's lives (Regenerated, LastLife, NoLife) from here
+    // on, until this component is destroyed, once the character's parts are part of the game.
+}
+
+TrackSegment* TrackManager::CurrentSegment() const { return m_Segments.empty() ? nullptr : m_Segments.front().Get(); }
+
+void TrackManager::SetSpeed(float value) {
+    _speed = std::clamp(value, minSpeed, maxSpeed);
+    if (Character* character = m_Character.Get()) {
+        character->SpeedChanged(_speed, minSpeed, maxSpeed, _minimumSpeedInAnimator, _maximumSpeedInAnimator);
+    }
+}
+
+void TrackManager::StartMove(bool /*isRestart*/) {
+    // The controller's StartMoving comes first here once it is part of the game.
+    _isMoving = true;
+}
+
+void TrackManager::Pause() {
+    _isMoving = false;
+    // The controller's Pause follows here once it is part of the game.
+}
+
+void TrackManager::Resume(bool wasMoving) {
+    // The controller's Resume comes first here once it is part of the game.
+    _isMoving = wasMoving;
+}
+
+void TrackManager::ChangeZone() {
+    _currentZone += 1;
+    if (_currentTheme == nullptr || static_cast<std::size_t>(_currentZone) >= _currentTheme->zones.size()) {
+        _currentZone = 0;
+    }
+    m_CurrentZoneDistance = 0.0f;
+}
+
+// --- Run start -------------------------------------------------------------------------------
+
+engine::Task<void> TrackManager::Begin() {
+    _hasStarted = false;
+    _isLoaded = false;
+    if (_attempts == 0) {
+        _firstObstacle = true;
+        _speed = minSpeed;
+        if (engine::Camera* camera = engine::Camera::Main()) {
+            m_CameraOriginalPos = camera->GetTransform().Position();
+        }
+        engine::Random::InitState(_trackSeed == -1 ? SeedFromClock() : _trackSeed);
+        _currentSegmentDistance = k_StartingSegmentDistance;
+        _worldDistance = 0.0f;
+        // Loads still in flight from an earlier run were stopped with it: count afresh.
+        _spawnedSegments = 0;
+        _loadFailed = false;
+        if (characterController) {
+            characterController->SetActive(true);
+        }
+        bool loaded = co_await LoadCharacter();
+        if (!loaded) {
+            co_return;
+        }
+        _characterLoaded = true;
+        _trackReady = true;
+        m_Character->SetupAccessory(PlayerData::instance()->usedAccessory);
+        // The controller's character, track manager, set-up and invincibility, and the
+        // pursuer's track manager are set here, and the character is parented under the
+        // collider, once the controller and the pursuer are part of the game.
+        if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && characterController) {
+            camera->GetTransform().SetParent(&characterController->GetTransform(), true);
+        }
+        std::shared_ptr<ThemeData> theme = _isTutorial ? tutorialThemeData : ThemeDatabase::GetThemeData(ProfileTheme());
+        if (!ApplyTheme(theme)) {
+            co_return;
+        }
+        StartFirstAttempt();
+    }
+    // The controller's Begin runs here once it is part of the game.
+    StartRoutine(WaitToStart());
+    _isLoaded = true;
+}
+
+std::string TrackManager::ProfileTheme() {
+    PlayerData* profile = PlayerData::instance();
+    return profile != nullptr ? EntryAt(profile->themes, profile->usedTheme) : std::string();
+}
+
+engine::Task<bool> TrackManager::LoadCharacter() {
+    PlayerData* profile = PlayerData::instance();
+    std::string address = profile != nullptr ? EntryAt(profile->characters, profile->usedCharacter) : std::string();
+    PendingLoad load(engine::Addressables::InstantiateAsync(address, engine::Vector3::Zero(),
+                                                            engine::Quaternion::Identity()));
+    bool loaded = co_await load.Wait();
+    engine::SceneObject* instance = load.Handle().Instance().Get();
+    Character* character = instance != nullptr ? instance->GetComponent<Character>() : nullptr;
+    if (!loaded || character == nullptr) {
+        FailLoad("Unable to load character " + address + ".");
+        co_return false;
+    }
+    m_CharacterHandle = load.Keep();
+    m_Character = character;
+    co_return true;
+}
+
+bool TrackManager::ApplyTheme(const std::shared_ptr<ThemeData>& theme) {
+    if (theme == nullptr) {
+        ReleaseCharacter();
+        _characterLoaded = false;
+        _trackReady = false;
+        FailLoad("Unable to load theme " + (_isTutorial ? std::string("of the tutorial") : ProfileTheme()) + ".");
+        return false;
+    }
+    _currentTheme = theme;
+    _currentZone = 0;
+    m_CurrentZoneDistance = 0.0f;
+    ShowTheme(*theme);
+    return true;
+}
+
+void TrackManager::ShowTheme(const ThemeData& theme) {
+    if (skyMeshFilter && theme.skyMesh) {
+        skyMeshFilter->SetMesh(*theme.skyMesh);
+    }
+    engine::RenderSettings::SetFogColor(theme.fogColor);
+    engine::RenderSettings::SetFog(true);
+}
+
+void TrackManager::StartFirstAttempt() {
+    GetSceneObject().SetActive(true);
+    if (characterController) {
+        characterController->SetActive(true);
+    }
+    // The controller's coin and premium counts go back to 0 here once it is part of the game.
+    _acceleration = _initialAcceleration;
+    SetSpeed(minSpeed);
+    _score = 0;
+    m_ScoreAccum = 0.0f;
+    m_SafeSegementLeft = _isTutorial ? 0 : _startingSafeSegments;
+    MakeCoinPool();
+    if (PlayerData* profile = PlayerData::instance()) {
+        profile->StartRunMissions(*this);
+    }
+}
+
+void TrackManager::MakeCoinPool() {
+    // The old pool goes first, taking the last run's spare coins with it.
+    Coin::coinPool.reset();
+    if (_currentTheme->collectiblePrefab == nullptr) {
+        engine::Log::Warning("Unable to load collectable of theme " + _currentTheme->themeName + ".");
+        return;
+    }
+    Coin::coinPool = std::make_unique<Pooler>(_currentTheme->collectiblePrefab, k_StartingCoinPoolSize);
+}
+
+void TrackManager::FailLoad(const std::string& message) {
+    engine::Log::Error(message);
+    _loadFailed = true;
+    LoadFailed.Invoke();
+}
+
+void TrackManager::ReleaseCharacter() {
+    if (m_CharacterHandle.IsValid()) {
+        engine::Addressables::Release(m_CharacterHandle);
+    }
+    m_CharacterHandle = engine::AddressableHandle();
+    m_Character.Reset();
+}
+
+std::int32_t TrackManager::SeedFromClock() {
+    // Ticks of 100 ns since the first day of year 1, local time; the low 32 bits.
+    constexpr std::int64_t kTicksToUnixEpoch = 621355968000000000;
+    auto sinceEpoch = engine::Time::LocalNow().time_since_epoch();
+    std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 + kTicksToUnixEpoch;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks & 0xFFFFFFFF));
+}
+
+engine::Task<void> TrackManager::WaitToStart() {
+    if (_attempts == 0) {
+        _multiplier = 1;
+        if (Character* character = m_Character.Get(); character != nullptr && character->animator) {
+            character->animator->Play(s_StartHash);
+        }
+        // The pursuer warms up here once it is part of the game.
+        _waitingInitialInitialCountdown = true;
+        engine::Ref<TrackManager> self = this;
+        CountDownScreen::OpenScene([self] {
+            if (TrackManager* track = self.Get()) {
+                track->CountDownEnded();
+            }
+        });
+        while (_waitingInitialInitialCountdown) {
+            co_await engine::NextFrame();
+        }
+        // The pursuer starts here: LastHit with fewer than 2 starting lives, else Begin.
+    } else {
+        // The collider's 2 seconds of invincibility and the pursuer's second wind with the
+        // lives left come here once they are part of the game.
+    }
+    _hasStarted = true;
+    // The controller's StartRunning and StartMoving come here once it is part of the game.
+    _isMoving = true;
+}
+
+// --- Tear-down -------------------------------------------------------------------------------
+
+void TrackManager::End() {
+    for (const engine::Ref<TrackSegment>& segment : m_Segments) {
+        if (TrackSegment* live = segment.Get()) {
+            ReleaseSegment(*live);
+        }
+        _spawnedSegments -= 1;
+    }
+    for (const engine::Ref<TrackSegment>& segment : m_PastSegments) {
+        if (TrackSegment* past = segment.Get()) {
+            ReleaseSegment(*past);
+        }
+    }
+    m_Segments.clear();
+    m_PastSegments.clear();
+    // The controller's End runs here once it is part of the game.
+    GetSceneObject().SetActive(false);
+    ReleaseCharacter();
+    // The lives' End runs and the controller lets go of its character here.
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->GetTransform().SetParent(nullptr, true);
+        camera->GetTransform().SetPosition(m_CameraOriginalPos);
+    }
+    if (characterController) {
+        characterController->SetActive(false);
+    }
+    DestroyClouds();
+    _characterLoaded = false;
+    _trackSegmentsLoaded = false;
+    _trackReady = false;
+}
+
+void TrackManager::DestroyClouds() {
+    if (!parallaxRoot) {
+        return;
+    }
+    for (engine::Transform* cloud : parallaxRoot->Children()) {
+        engine::Destroy(cloud->GetSceneObject());
+        _parallaxRootChildren -= 1;
+    }
+}
+
+void TrackManager::FinishTutorial() {
+    _isTutorial = false;
+    std::shared_ptr<ThemeData> theme = ThemeDatabase::GetThemeData(ProfileTheme());
+    if (theme == nullptr) {
+        engine::Log::Warning("Unable to load theme " + ProfileTheme() + ".");
+        return;
+    }
+    _currentTheme = theme;
+    _currentZone = 0;
+    m_CurrentZoneDistance = 0.0f;
+    ShowTheme(*theme);
+}
+
+}  // namespace game
