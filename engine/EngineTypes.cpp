@@ -3,6 +3,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
@@ -12,7 +13,9 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RawImage.h"
 #include "engine/SphereCollider.h"
+#include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Texture.h"
 #include "engine/TypeRegistry.h"
 #include "engine/VirtualCamera.h"
 #include "engine/ui/Button.h"
@@ -28,6 +31,9 @@
 namespace engine {
 
 void RegisterEngineTypes() {
+    TypeBuilder<AudioClip>("AudioClip").Field("source", &AudioClip::source);
+    TypeBuilder<Sprite>("Sprite").Field("source", &Sprite::source);
+    TypeBuilder<Texture>("Texture").Field("source", &Texture::source);
     TypeBuilder<Collider>("Collider").Field("isTrigger", &Collider::_isTrigger);
     TypeBuilder<BoxCollider>("BoxCollider")
         .Inherits<Collider>()

@@ -1,8 +1,5 @@
 #include "foundation/FoundationTypes.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "engine/TypeRegistry.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/addressables/loaders/AddressableAudioLoader.h"
@@ -26,16 +23,6 @@ void RegisterFoundationTypes() {
         .Field("_target", &FollowTransform::_target)
         .Field("_offset", &FollowTransform::_offset);
 
-    // The media assets the addressable loaders load, unless the engine registered them itself.
-    if (engine::TypeRegistry::Find(typeid(engine::AudioClip)) == nullptr) {
-        TypeBuilder<engine::AudioClip>("AudioClip").Field("source", &engine::AudioClip::source);
-    }
-    if (engine::TypeRegistry::Find(typeid(engine::Sprite)) == nullptr) {
-        TypeBuilder<engine::Sprite>("Sprite").Field("source", &engine::Sprite::source);
-    }
-    if (engine::TypeRegistry::Find(typeid(engine::Texture)) == nullptr) {
-        TypeBuilder<engine::Texture>("Texture").Field("source", &engine::Texture::source);
-    }
     TypeBuilder<AddressableQueueRunner>("AddressableQueueRunner");
     TypeBuilder<AddressableQueueBinding>("AddressableQueueBinding");
     TypeBuilder<AddressableAudioLoader>("AddressableAudioLoader").Field("_source", &AddressableAudioLoader::_source);

@@ -16,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
 #include "services/localization/LocalizationTypes.h"
@@ -35,6 +36,8 @@ void StartGame(const tessaly::CommandLine& line) {
         engine::Random::InitState(*line.seed);
     }
     engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
+    // Screens load through the main queue; a first scene without a runner still gets one.
+    foundation::AddressableQueueRunner::EnsureInstance();
 }
 
 int RunHeadless(const tessaly::CommandLine& line) {

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the addressable tests: an engine with the foundation's types, a few catalogued
+// Shared by the addressable tests: an engine with the engine's and the foundation's types, a few catalogued
 // assets (sprites under the "icons" label, an object template with a component and one
 // without, an additive scene) and operations that complete at the first pump after their
 // request.
@@ -13,6 +13,7 @@
 #include "engine/Addressables.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
+#include "engine/EngineTypes.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
@@ -28,6 +29,7 @@ public:
 class AddressableTest : public testsupport::EngineTest {
 protected:
     AddressableTest() {
+        engine::RegisterEngineTypes();
         RegisterFoundationTypes();
         engine::TypeBuilder<Medal>("Medal").Field("value", &Medal::value);
         engine::Addressables::SetCompletionFrames(1);
