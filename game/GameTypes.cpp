@@ -4,6 +4,11 @@
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
+#include "game/runner/character/Character.h"
+#include "game/runner/character/CharacterAccessories.h"
+#include "game/runner/character/Coin.h"
+#include "game/runner/character/RandomAnimation.h"
+#include "game/runner/lives/RunBalance.h"
 #include "game/runner/obstacles/AllLaneObstacle.h"
 #include "game/runner/obstacles/Missile.h"
 #include "game/runner/obstacles/Obstacle.h"
@@ -13,23 +18,6 @@
 #include "game/runner/themes/ThemeZone.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
-#include "game/runner/character/Character.h"
-#include "game/runner/character/CharacterAccessories.h"
-#include "game/runner/character/CharacterCollider.h"
-#include "game/runner/character/CharacterInputController.h"
-#include "game/runner/character/Coin.h"
-#include "game/runner/character/RandomAnimation.h"
-#include "game/runner/character/RestartRunning.h"
-#include "game/runner/consumables/CoinMagnet.h"
-#include "game/runner/consumables/Coins2Multiplier.h"
-#include "game/runner/consumables/Consumable.h"
-#include "game/runner/consumables/ConsumableDatabase.h"
-#include "game/runner/consumables/Fly.h"
-#include "game/runner/consumables/Invincibility.h"
-#include "game/runner/consumables/Score2Multiplier.h"
-#include "game/runner/consumables/SuperJump.h"
-#include "game/runner/lives/Pursuer.h"
-#include "game/runner/lives/RunBalance.h"
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
@@ -48,9 +36,7 @@ namespace game {
 void RegisterGameTypes() {
     using engine::TypeBuilder;
     TypeBuilder<AState>("AState").Inherits<foundation::BackKeyListener>();
-    TypeBuilder<GameManager>("GameManager")
-        .Field("_states", &GameManager::_states)
-        .Field("m_ConsumableDatabase", &GameManager::m_ConsumableDatabase);
+    TypeBuilder<GameManager>("GameManager").Field("_states", &GameManager::_states);
     TypeBuilder<LevelLoader>("LevelLoader");
     TypeBuilder<RunBalance>("RunBalance")
         .Field("_metersToRegenerate", &RunBalance::_metersToRegenerate)
@@ -78,71 +64,7 @@ void RegisterGameTypes() {
     TypeBuilder<RandomAnimation>("RandomAnimation")
         .Field("parameter", &RandomAnimation::parameter)
         .Field("count", &RandomAnimation::count);
-    TypeBuilder<RestartRunning>("RestartRunning");
     TypeBuilder<Coin>("Coin").Field("isPremium", &Coin::isPremium);
-    TypeBuilder<Consumable>("Consumable")
-        .Field("_name", &Consumable::_name)
-        .Field("_description", &Consumable::_description)
-        .Field("duration", &Consumable::duration)
-        .Field("icon", &Consumable::icon)
-        .Field("activatedSound", &Consumable::activatedSound)
-        .Field("ActivatedParticleReference", &Consumable::ActivatedParticleReference)
-        .Field("_boneAttachment", &Consumable::_boneAttachment)
-        .Field("canBeSpawned", &Consumable::canBeSpawned)
-        .Field("_softCurrencyCost", &Consumable::_softCurrencyCost)
-        .Field("_hardCurrencyCost", &Consumable::_hardCurrencyCost)
-        .Field("_rewardedAd", &Consumable::_rewardedAd);
-    TypeBuilder<CoinMagnet>("CoinMagnet").Inherits<Consumable>();
-    TypeBuilder<Coins2Multiplier>("Coins2Multiplier").Inherits<Consumable>();
-    TypeBuilder<Fly>("Fly")
-        .Inherits<Consumable>()
-        .Field("_heightOffset", &Fly::_heightOffset)
-        .Field("_landingInvincibleDuration", &Fly::_landingInvincibleDuration);
-    TypeBuilder<Invincibility>("Invincibility").Inherits<Consumable>();
-    TypeBuilder<Score2Multiplier>("Score2Multiplier").Inherits<Consumable>();
-    TypeBuilder<SuperJump>("SuperJump")
-        .Inherits<Consumable>()
-        .Field("_jumpLength", &SuperJump::_jumpLength)
-        .Field("_jumpHeight", &SuperJump::_jumpHeight);
-    TypeBuilder<ConsumableDatabase>("ConsumableDatabase").Field("consumbales", &ConsumableDatabase::consumbales);
-    TypeBuilder<CharacterCollider>("CharacterCollider")
-        .Field("controller", &CharacterCollider::controller)
-        .Field("_koVFX", &CharacterCollider::_koVFX)
-        .Field("_koParticleParentPath", &CharacterCollider::_koParticleParentPath)
-        .Field("_koParticleHitPeriod", &CharacterCollider::_koParticleHitPeriod)
-        .Field("coinSound", &CharacterCollider::coinSound)
-        .Field("premiumSound", &CharacterCollider::premiumSound)
-        .Field("_hitObstacleSound", &CharacterCollider::_hitObstacleSound)
-        .Field("_coinCollectPitchGain", &CharacterCollider::_coinCollectPitchGain)
-        .Field("_coinCollectPitchLoss", &CharacterCollider::_coinCollectPitchLoss)
-        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch);
-    TypeBuilder<CharacterInputController>("CharacterInputController")
-        .Field("trackManager", &CharacterInputController::trackManager)
-        .Field("character", &CharacterInputController::character)
-        .Field("characterCollider", &CharacterInputController::characterCollider)
-        .Field("blobShadow", &CharacterInputController::blobShadow)
-        .Field("_rollAnimationClip", &CharacterInputController::_rollAnimationClip)
-        .Field("laneChangeSpeed", &CharacterInputController::laneChangeSpeed)
-        .Field("_laneChangeEase", &CharacterInputController::_laneChangeEase)
-        .Field("_laneChangeClip", &CharacterInputController::_laneChangeClip)
-        .Field("_laneChangeOvershoot", &CharacterInputController::_laneChangeOvershoot)
-        .Field("_changeLaneSound", &CharacterInputController::_changeLaneSound)
-        .Field("jumpLength", &CharacterInputController::jumpLength)
-        .Field("jumpHeight", &CharacterInputController::jumpHeight)
-        .Field("jumpCurve", &CharacterInputController::jumpCurve)
-        .Field("jumpHeightTotalControl", &CharacterInputController::jumpHeightTotalControl)
-        .Field("slideLength", &CharacterInputController::slideLength)
-        .Field("slideSound", &CharacterInputController::slideSound)
-        .Field("_superJumpSound", &CharacterInputController::_superJumpSound)
-        .Field("powerUpUseSound", &CharacterInputController::powerUpUseSound)
-        .Field("powerupSource", &CharacterInputController::powerupSource)
-        .Field("_superJumpVFX", &CharacterInputController::_superJumpVFX)
-        .Field("_superJumpVFXPeriod", &CharacterInputController::_superJumpVFXPeriod)
-        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack);
-    TypeBuilder<Pursuer>("Pursuer")
-        .Field("_animator", &Pursuer::_animator)
-        .Field("_character", &Pursuer::_character)
-        .Field("laneChangeSpeed", &Pursuer::laneChangeSpeed);
     TypeBuilder<LocalizationKey>("LocalizationKey")
         .Field("_key", &LocalizationKey::_key)
         .Field("_fallback", &LocalizationKey::_fallback);
@@ -153,6 +75,53 @@ void RegisterGameTypes() {
         .Field("args", &LocalizeTextLabel::LocalizationField::args);
     TypeBuilder<LocalizeTextLabel>("LocalizeTextLabel")
         .Field("_localizationFields", &LocalizeTextLabel::_localizationFields);
+    TypeBuilder<TweenAnimation>("TweenAnimation")
+        .Method("Play", &TweenAnimation::Play)
+        .Method("Rewind", &TweenAnimation::Rewind)
+        .Field("animationType", &TweenAnimation::animationType)
+        .Field("target", &TweenAnimation::target)
+        .Field("endValue", &TweenAnimation::endValue)
+        .Field("endAlpha", &TweenAnimation::endAlpha)
+        .Field("endColor", &TweenAnimation::endColor)
+        .Field("duration", &TweenAnimation::duration)
+        .Field("delay", &TweenAnimation::delay)
+        .Field("ease", &TweenAnimation::ease)
+        .Field("loops", &TweenAnimation::loops)
+        .Field("loopType", &TweenAnimation::loopType)
+        .Field("unscaledTime", &TweenAnimation::unscaledTime);
+    TypeBuilder<TweenButton>("TweenButton")
+        .Field("_interactable", &TweenButton::_interactable)
+        .Field("_stateAnimations", &TweenButton::_stateAnimations)
+        .Field("onClick", &TweenButton::_onClickCalls);
+    TypeBuilder<TweenToggle>("TweenToggle").Method("ToggleSelection", &TweenToggle::ToggleSelection);
+    TypeBuilder<TabButton>("TabButton")
+        .Field("_buttonId", &TabButton::_buttonId)
+        .Field("_textField", &TabButton::_textField)
+        .Field("_thumbField", &TabButton::_thumbField)
+        .Field("_alertNotification", &TabButton::_alertNotification);
+    TypeBuilder<TabsController>("TabsController")
+        .Field("_tabButtonList", &TabsController::_tabButtonList)
+        .Field("_allowUnselectAllTabs", &TabsController::_allowUnselectAllTabs)
+        .Field("_generateTabIds", &TabsController::_generateTabIds);
+    TypeBuilder<LoadingScreen>("LoadingScreen").Field("_loadingScreen", &LoadingScreen::_loadingScreen);
+    TypeBuilder<QuitGamePopup>("QuitGamePopup")
+        .Inherits<foundation::BackKeyListener>()
+        .Method("ShowPopup", &QuitGamePopup::ShowPopup)
+        .Method("HidePopup", &QuitGamePopup::HidePopup)
+        .Field("_resumeButton", &QuitGamePopup::_resumeButton)
+        .Field("_quitButton", &QuitGamePopup::_quitButton);
+    TypeBuilder<InternetErrorPopup>("InternetErrorPopup")
+        .Method("Retry", &InternetErrorPopup::Retry)
+        .Field("_quitButton", &InternetErrorPopup::_quitButton)
+        .Field("_waitingOverlay", &InternetErrorPopup::_waitingOverlay);
+    TypeBuilder<CountDownScreen>("CountDownScreen")
+        .Field("_textInitialScale", &CountDownScreen::_textInitialScale)
+        .Field("_textFinalScale", &CountDownScreen::_textFinalScale)
+        .Field("_countdownText", &CountDownScreen::_countdownText)
+        .Field("_totalTimeInSeconds", &CountDownScreen::_totalTimeInSeconds)
+        .Field("_audio", &CountDownScreen::_audio)
+        .Field("_countDownClip", &CountDownScreen::_countDownClip)
+        .Field("_goClip", &CountDownScreen::_goClip);
     TypeBuilder<ThemeZone>("ThemeZone").Field("length", &ThemeZone::length).Field("prefabList", &ThemeZone::prefabList);
     TypeBuilder<ThemeData>("ThemeData")
         .Field("themeName", &ThemeData::themeName)
@@ -214,53 +183,6 @@ void RegisterGameTypes() {
         .Field("maxTime", &PatrollingObstacle::maxTime)
         .Field("animator", &PatrollingObstacle::animator)
         .Field("patrollingSound", &PatrollingObstacle::patrollingSound);
-    TypeBuilder<TweenAnimation>("TweenAnimation")
-        .Method("Play", &TweenAnimation::Play)
-        .Method("Rewind", &TweenAnimation::Rewind)
-        .Field("animationType", &TweenAnimation::animationType)
-        .Field("target", &TweenAnimation::target)
-        .Field("endValue", &TweenAnimation::endValue)
-        .Field("endAlpha", &TweenAnimation::endAlpha)
-        .Field("endColor", &TweenAnimation::endColor)
-        .Field("duration", &TweenAnimation::duration)
-        .Field("delay", &TweenAnimation::delay)
-        .Field("ease", &TweenAnimation::ease)
-        .Field("loops", &TweenAnimation::loops)
-        .Field("loopType", &TweenAnimation::loopType)
-        .Field("unscaledTime", &TweenAnimation::unscaledTime);
-    TypeBuilder<TweenButton>("TweenButton")
-        .Field("_interactable", &TweenButton::_interactable)
-        .Field("_stateAnimations", &TweenButton::_stateAnimations)
-        .Field("onClick", &TweenButton::_onClickCalls);
-    TypeBuilder<TweenToggle>("TweenToggle").Method("ToggleSelection", &TweenToggle::ToggleSelection);
-    TypeBuilder<TabButton>("TabButton")
-        .Field("_buttonId", &TabButton::_buttonId)
-        .Field("_textField", &TabButton::_textField)
-        .Field("_thumbField", &TabButton::_thumbField)
-        .Field("_alertNotification", &TabButton::_alertNotification);
-    TypeBuilder<TabsController>("TabsController")
-        .Field("_tabButtonList", &TabsController::_tabButtonList)
-        .Field("_allowUnselectAllTabs", &TabsController::_allowUnselectAllTabs)
-        .Field("_generateTabIds", &TabsController::_generateTabIds);
-    TypeBuilder<LoadingScreen>("LoadingScreen").Field("_loadingScreen", &LoadingScreen::_loadingScreen);
-    TypeBuilder<QuitGamePopup>("QuitGamePopup")
-        .Inherits<foundation::BackKeyListener>()
-        .Method("ShowPopup", &QuitGamePopup::ShowPopup)
-        .Method("HidePopup", &QuitGamePopup::HidePopup)
-        .Field("_resumeButton", &QuitGamePopup::_resumeButton)
-        .Field("_quitButton", &QuitGamePopup::_quitButton);
-    TypeBuilder<InternetErrorPopup>("InternetErrorPopup")
-        .Method("Retry", &InternetErrorPopup::Retry)
-        .Field("_quitButton", &InternetErrorPopup::_quitButton)
-        .Field("_waitingOverlay", &InternetErrorPopup::_waitingOverlay);
-    TypeBuilder<CountDownScreen>("CountDownScreen")
-        .Field("_textInitialScale", &CountDownScreen::_textInitialScale)
-        .Field("_textFinalScale", &CountDownScreen::_textFinalScale)
-        .Field("_countdownText", &CountDownScreen::_countdownText)
-        .Field("_totalTimeInSeconds", &CountDownScreen::_totalTimeInSeconds)
-        .Field("_audio", &CountDownScreen::_audio)
-        .Field("_countDownClip", &CountDownScreen::_countDownClip)
-        .Field("_goClip", &CountDownScreen::_goClip);
 }
 
 }  // namespace game
