@@ -6,8 +6,20 @@
 #include "game/flow/LevelLoader.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterAccessories.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/character/RandomAnimation.h"
+#include "game/runner/character/RestartRunning.h"
+#include "game/runner/consumables/CoinMagnet.h"
+#include "game/runner/consumables/Coins2Multiplier.h"
+#include "game/runner/consumables/Consumable.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
+#include "game/runner/consumables/Fly.h"
+#include "game/runner/consumables/Invincibility.h"
+#include "game/runner/consumables/Score2Multiplier.h"
+#include "game/runner/consumables/SuperJump.h"
+#include "game/runner/lives/Pursuer.h"
 #include "game/runner/lives/RunBalance.h"
 #include "game/runner/obstacles/AllLaneObstacle.h"
 #include "game/runner/obstacles/Missile.h"
@@ -36,7 +48,9 @@ namespace game {
 void RegisterGameTypes() {
     using engine::TypeBuilder;
     TypeBuilder<AState>("AState").Inherits<foundation::BackKeyListener>();
-    TypeBuilder<GameManager>("GameManager").Field("_states", &GameManager::_states);
+    TypeBuilder<GameManager>("GameManager")
+        .Field("_states", &GameManager::_states)
+        .Field("m_ConsumableDatabase", &GameManager::m_ConsumableDatabase);
     TypeBuilder<LevelLoader>("LevelLoader");
     TypeBuilder<RunBalance>("RunBalance")
         .Field("_metersToRegenerate", &RunBalance::_metersToRegenerate)
@@ -64,7 +78,71 @@ void RegisterGameTypes() {
     TypeBuilder<RandomAnimation>("RandomAnimation")
         .Field("parameter", &RandomAnimation::parameter)
         .Field("count", &RandomAnimation::count);
+    TypeBuilder<RestartRunning>("RestartRunning");
     TypeBuilder<Coin>("Coin").Field("isPremium", &Coin::isPremium);
+    TypeBuilder<Consumable>("Consumable")
+        .Field("_name", &Consumable::_name)
+        .Field("_description", &Consumable::_description)
+        .Field("duration", &Consumable::duration)
+        .Field("icon", &Consumable::icon)
+        .Field("activatedSound", &Consumable::activatedSound)
+        .Field("ActivatedParticleReference", &Consumable::ActivatedParticleReference)
+        .Field("_boneAttachment", &Consumable::_boneAttachment)
+        .Field("canBeSpawned", &Consumable::canBeSpawned)
+        .Field("_softCurrencyCost", &Consumable::_softCurrencyCost)
+        .Field("_hardCurrencyCost", &Consumable::_hardCurrencyCost)
+        .Field("_rewardedAd", &Consumable::_rewardedAd);
+    TypeBuilder<CoinMagnet>("CoinMagnet").Inherits<Consumable>();
+    TypeBuilder<Coins2Multiplier>("Coins2Multiplier").Inherits<Consumable>();
+    TypeBuilder<Fly>("Fly")
+        .Inherits<Consumable>()
+        .Field("_heightOffset", &Fly::_heightOffset)
+        .Field("_landingInvincibleDuration", &Fly::_landingInvincibleDuration);
+    TypeBuilder<Invincibility>("Invincibility").Inherits<Consumable>();
+    TypeBuilder<Score2Multiplier>("Score2Multiplier").Inherits<Consumable>();
+    TypeBuilder<SuperJump>("SuperJump")
+        .Inherits<Consumable>()
+        .Field("_jumpLength", &SuperJump::_jumpLength)
+        .Field("_jumpHeight", &SuperJump::_jumpHeight);
+    TypeBuilder<ConsumableDatabase>("ConsumableDatabase").Field("consumbales", &ConsumableDatabase::consumbales);
+    TypeBuilder<CharacterCollider>("CharacterCollider")
+        .Field("controller", &CharacterCollider::controller)
+        .Field("_koVFX", &CharacterCollider::_koVFX)
+        .Field("_koParticleParentPath", &CharacterCollider::_koParticleParentPath)
+        .Field("_koParticleHitPeriod", &CharacterCollider::_koParticleHitPeriod)
+        .Field("coinSound", &CharacterCollider::coinSound)
+        .Field("premiumSound", &CharacterCollider::premiumSound)
+        .Field("_hitObstacleSound", &CharacterCollider::_hitObstacleSound)
+        .Field("_coinCollectPitchGain", &CharacterCollider::_coinCollectPitchGain)
+        .Field("_coinCollectPitchLoss", &CharacterCollider::_coinCollectPitchLoss)
+        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch);
+    TypeBuilder<CharacterInputController>("CharacterInputController")
+        .Field("trackManager", &CharacterInputController::trackManager)
+        .Field("character", &CharacterInputController::character)
+        .Field("characterCollider", &CharacterInputController::characterCollider)
+        .Field("blobShadow", &CharacterInputController::blobShadow)
+        .Field("_rollAnimationClip", &CharacterInputController::_rollAnimationClip)
+        .Field("laneChangeSpeed", &CharacterInputController::laneChangeSpeed)
+        .Field("_laneChangeEase", &CharacterInputController::_laneChangeEase)
+        .Field("_laneChangeClip", &CharacterInputController::_laneChangeClip)
+        .Field("_laneChangeOvershoot", &CharacterInputController::_laneChangeOvershoot)
+        .Field("_changeLaneSound", &CharacterInputController::_changeLaneSound)
+        .Field("jumpLength", &CharacterInputController::jumpLength)
+        .Field("jumpHeight", &CharacterInputController::jumpHeight)
+        .Field("jumpCurve", &CharacterInputController::jumpCurve)
+        .Field("jumpHeightTotalControl", &CharacterInputController::jumpHeightTotalControl)
+        .Field("slideLength", &CharacterInputController::slideLength)
+        .Field("slideSound", &CharacterInputController::slideSound)
+        .Field("_superJumpSound", &CharacterInputController::_superJumpSound)
+        .Field("powerUpUseSound", &CharacterInputController::powerUpUseSound)
+        .Field("powerupSource", &CharacterInputController::powerupSource)
+        .Field("_superJumpVFX", &CharacterInputController::_superJumpVFX)
+        .Field("_superJumpVFXPeriod", &CharacterInputController::_superJumpVFXPeriod)
+        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack);
+    TypeBuilder<Pursuer>("Pursuer")
+        .Field("_animator", &Pursuer::_animator)
+        .Field("_character", &Pursuer::_character)
+        .Field("laneChangeSpeed", &Pursuer::laneChangeSpeed);
     TypeBuilder<LocalizationKey>("LocalizationKey")
         .Field("_key", &LocalizationKey::_key)
         .Field("_fallback", &LocalizationKey::_fallback);

@@ -12,8 +12,10 @@ AState* GameManager::TopState() const { return _stateStack.empty() ? nullptr : _
 void GameManager::OnEnable() {
     s_Instance = this;
     PlayerData::Create();
-    // Reward availability and the power-up catalogue are loaded here, in this order, by the
-    // reward manager and the catalogue once they are part of the game.
+    // Reward availability is reset here first, by the reward manager once it is part of the game.
+    if (m_ConsumableDatabase != nullptr) {
+        m_ConsumableDatabase->Load();
+    }
     RegisterStates();
 }
 

@@ -4,12 +4,14 @@
 // the stack: the first push, then only switches.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/flow/AState.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ public:
 
     // Scene data: element 0 is the menu state, element 1 the run state.
     std::vector<engine::Ref<AState>> _states;
+    // The power-up catalogue, loaded when the game scene starts.
+    std::shared_ptr<ConsumableDatabase> m_ConsumableDatabase;
 
 protected:
     void OnEnable() override;

@@ -1,14 +1,48 @@
 #include "game/runner/missions/BarrierJumpMission.h"
 
+#include <span>
+
+#include "engine/BoxCollider.h"
+#include "engine/LayerMask.h"
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/missions/MissionRunner.h"
+#include "game/runner/obstacles/AllLaneObstacle.h"
+
 namespace game {
 
 std::string BarrierJumpMission::GetMissionDesc() const {
     return Describe("MissionJumpBarriers", "Jump over {0} barriers");
 }
 
-// The run's progress rules need the track manager and the runner, which join the game later.
-void BarrierJumpMission::RunStart(TrackManager& /*trackManager*/) {}
+void BarrierJumpMission::RunStart(TrackManager& /*trackManager*/) {
+    m_Previous.Reset();
+    m_Hits = HitColliders{};
+}
 
-void BarrierJumpMission::Update(TrackManager& /*trackManager*/) {}
+void BarrierJumpMission::Update(TrackManager& trackManager) {
+    const CharacterInputController* runner = MissionRunner(trackManager);
+    const CharacterCollider* collider = runner != nullptr ? runner->characterCollider.Get() : nullptr;
+    if (runner == nullptr || !runner->IsJumping() || collider == nullptr || collider->collider() == nullptr) {
+        return;
+    }
+    const engine::Vector3 s = collider->collider()->Size() + k_CharacterColliderSizeOffset;
+    const engine::Vector3 center = collider->GetTransform().Position() - engine::Vector3::Up() * (s.y / 2.0f);
+    const int count = engine::Physics::OverlapBoxNonAlloc(center, s / 2.0f, std::span(m_Hits),
+                                                          engine::Quaternion::Identity(), engine::LayerMask::kAllLayers);
+    for (int i = 0; i < count; ++i) {
+        engine::Collider* hit = m_Hits[static_cast<std::size_t>(i)].Get();
+        AllLaneObstacle* barrier = hit != nullptr ? hit->GetSceneObject().GetComponent<AllLaneObstacle>() : nullptr;
+        if (barrier == nullptr) {
+            continue;
+        }
+        if (m_Previous.Get() != barrier) {
+            progress += 1.0f;
+        }
+        m_Previous = barrier;
+    }
+}
 
 }  // namespace game

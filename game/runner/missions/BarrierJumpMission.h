@@ -2,10 +2,16 @@
 // Jump over all-lane barriers; one barrier counts once however many frames the runner spends
 // above it.
 
+#include <array>
+
+#include "engine/Collider.h"
+#include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "game/runner/missions/MissionBase.h"
 
 namespace game {
+
+class AllLaneObstacle;
 
 class BarrierJumpMission : public MissionBase {
 public:
@@ -20,6 +26,11 @@ private:
     // The runner's box grown upwards and narrowed, so the check reaches what lies below a jump.
     static constexpr engine::Vector3 k_CharacterColliderSizeOffset{-0.3f, 2.0f, -0.3f};
     static constexpr int k_HitColliderCount = 8;
+    using HitColliders = std::array<engine::Ref<engine::Collider>, k_HitColliderCount>;
+
+    // The last all-lane barrier counted, so a barrier counts once however long the jump over it.
+    engine::Ref<AllLaneObstacle> m_Previous;
+    HitColliders m_Hits;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/runner/missions/PickupMission.h"
 
+#include "game/runner/missions/MissionRunner.h"
+
 namespace game {
 
 std::string PickupMission::GetMissionDesc() const {
@@ -10,7 +12,14 @@ void PickupMission::RunStart(TrackManager& /*trackManager*/) {
     previousCoinAmount = 0;
 }
 
-// Counting the run's coins needs the runner's controller, which joins the game later.
-void PickupMission::Update(TrackManager& /*trackManager*/) {}
+void PickupMission::Update(TrackManager& trackManager) {
+    const CharacterInputController* runner = MissionRunner(trackManager);
+    if (runner == nullptr) {
+        return;
+    }
+    const std::int32_t coins = runner->coins();
+    progress += static_cast<float>(coins - previousCoinAmount);
+    previousCoinAmount = coins;
+}
 
 }  // namespace game

@@ -1,21 +1,62 @@
 // The power-up pickups of the track: the one place the generator reaches into the power-up
 // catalogue.
 
+#include <memory>
+#include <string>
+
+#include "engine/Addressables.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "game/runner/consumables/Consumable.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
+#include "game/runner/track/PendingLoad.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 
 namespace game {
 
-// Until the catalogue is part of the game there is nothing to draw from, so no power-up is
-// placed. With it: draw a template uniformly from its `consumbales`; one that cannot be
-// spawned places nothing (NotPlaced); otherwise m_TimeSincePowerup = 0, then instantiate it
-// under the address equal to the template object's name at the pose, wait, and parent it
-// under the segment keeping its world placement (Placed), or log "Unable to load consumable
-// {0}." with that name (Failed).
-engine::Task<TrackManager::PickupResult> TrackManager::SpawnPowerup(engine::Ref<TrackSegment> /*segment*/,
-                                                                    engine::Vector3 /*position*/,
-                                                                    engine::Quaternion /*rotation*/) {
-    co_return PickupResult::NotPlaced;
+namespace {
+
+std::string PowerupName(const engine::Template& source) {
+    const nlohmann::json& object = source.ObjectDocument();
+    return object.contains("name") && object["name"].is_string() ? object["name"].get<std::string>() : std::string();
+}
+
+}  // namespace
+
+// A template drawn uniformly from the catalogue; one that may not be spawned places nothing.
+// The pickup is built under the address equal to the template object's name.
+engine::Task<TrackManager::PickupResult> TrackManager::SpawnPowerup(engine::Ref<TrackSegment> segment,
+                                                                    engine::Vector3 position,
+                                                                    engine::Quaternion rotation) {
+    const std::vector<std::shared_ptr<engine::Template>>& templates = ConsumableDatabase::Templates();
+    if (templates.empty()) {
+        co_return PickupResult::NotPlaced;
+    }
+    std::shared_ptr<engine::Template> source =
+        templates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+    const Consumable* consumable = engine::Addressables::Prototype(source).GetComponent<Consumable>();
+    if (consumable == nullptr || !consumable->canBeSpawned) {
+        co_return PickupResult::NotPlaced;
+    }
+    m_TimeSincePowerup = 0.0f;
+    std::string name = PowerupName(*source);
+    PendingLoad load(engine::Addressables::InstantiateAsync(name, position, rotation));
+    bool loaded = co_await load.Wait();
+    engine::SceneObject* instance = load.Handle().Instance().Get();
+    if (!loaded || instance == nullptr) {
+        engine::Log::Warning("Unable to load consumable " + name + ".");
+        co_return PickupResult::Failed;
+    }
+    if (!segment) {
+        co_return PickupResult::Failed;
+    }
+    load.Keep();
+    instance->GetTransform().SetParent(&segment->GetTransform(), true);
+    co_return PickupResult::Placed;
 }
 
 }  // namespace game

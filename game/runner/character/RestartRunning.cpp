@@ -1,0 +1,22 @@
+#include "game/runner/character/RestartRunning.h"
+
+#include "engine/Animator.h"
+#include "game/runner/track/TrackManager.h"
+
+namespace game {
+
+namespace {
+constexpr int s_DeadHash = engine::Animator::StringToHash("Dead");
+}
+
+void RestartRunning::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& /*stateInfo*/,
+                                 int /*layerIndex*/) {
+    if (animator.GetBool(s_DeadHash)) {
+        return;
+    }
+    if (TrackManager* track = TrackManager::Instance()) {
+        track->StartMove(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/runner/lives/Pursuer.h"
+
+#include "engine/Animator.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/track/TrackManager.h"
+
+namespace game {
+
+namespace {
+constexpr int _stateParameterKey = engine::Animator::StringToHash("State");
+constexpr int _canChangeParameterKey = engine::Animator::StringToHash("CanChange");
+}  // namespace
+
+std::optional<Pursuer::BGMStage> Pursuer::StageOf(PursuerStates state) {
+    switch (state) {
+        case PursuerStates::WarmUp:
+        case PursuerStates::Pursuing:
+            return BGMStage::Normal;
+        case PursuerStates::LastHit:
+            return BGMStage::Glitch;
+        case PursuerStates::GameOver:
+            return BGMStage::GameOver;
+    }
+    return std::nullopt;
+}
+
+void Pursuer::WarmUp() {
+    if (engine::SceneObject* body = _character.Get()) {
+        body->GetTransform().SetLocalPosition(engine::Vector3{});
+    }
+    _delay = 0.0f;
+    _inputQueue.clear();
+    ChangeState(PursuerStates::WarmUp);
+}
+
+void Pursuer::SecondWind(int life) {
+    _delay = 0.0f;
+    _inputQueue.clear();
+    ChangeState(life < 2 ? PursuerStates::LastHit : PursuerStates::Pursuing);
+}
+
+void Pursuer::ChangeState(PursuerStates state) {
+    _state = state;
+    UpdateState();
+}
+
+void Pursuer::UpdateState() {
+    engine::Animator* animator = _animator.Get();
+    if (animator == nullptr) {
+        return;
+    }
+    animator->SetInteger(_stateParameterKey, static_cast<int>(_state));
+    animator->SetTrigger(_canChangeParameterKey);
+}
+
+// The music player joins with the audio subsystem; until then the stage is only kept.
+void Pursuer::UpdateBGM() {
+    if (std::optional<BGMStage> stage = StageOf(_state)) {
+        _musicStage = stage;
+    }
+}
+
+void Pursuer::Update() {
+    UpdateBGM();
+    if (_state == PursuerStates::WarmUp) {
+        return;
+    }
+    TrackManager* track = _trackManager.Get();
+    engine::SceneObject* runnerObject = track != nullptr ? track->characterController.Get() : nullptr;
+    CharacterInputController* runner =
+        runnerObject != nullptr ? runnerObject->GetComponent<CharacterInputController>() : nullptr;
+    engine::SceneObject* body = _character.Get();
+    if (runner == nullptr || body == nullptr) {
+        return;
+    }
+    // Caught: head straight for where the runner stands instead of where it was.
+    if (runner->LifeController.CurrentLife() == 0) {
+        _inputQueue.clear();
+    }
+    engine::Transform& own = body->GetTransform();
+    const CharacterCollider* collider = runner->characterCollider.Get();
+    const float runnerX = collider != nullptr ? collider->GetTransform().LocalPosition().x : 0.0f;
+    _inputQueue.push_back(engine::Vector3{runnerX, own.LocalPosition().y, own.LocalPosition().z});
+    if (_delay < DELAY) {
+        _delay += engine::Time::DeltaTime();
+        return;
+    }
+    const engine::Vector3 goal = _inputQueue.front();
+    _inputQueue.pop_front();
+    own.SetLocalPosition(engine::Vector3::MoveTowards(own.LocalPosition(), goal, laneChangeSpeed * engine::Time::DeltaTime()));
+}
+
+}  // namespace game
