@@ -15,6 +15,7 @@
 #include "game/runner/consumables/Coins2Multiplier.h"
 #include "game/runner/consumables/Consumable.h"
 #include "game/runner/consumables/ConsumableDatabase.h"
+#include "game/runner/consumables/ConsumableIcon.h"
 #include "game/runner/consumables/Fly.h"
 #include "game/runner/consumables/Invincibility.h"
 #include "game/runner/consumables/Score2Multiplier.h"
@@ -105,6 +106,9 @@ void RegisterGameTypes() {
         .Field("_jumpLength", &SuperJump::_jumpLength)
         .Field("_jumpHeight", &SuperJump::_jumpHeight);
     TypeBuilder<ConsumableDatabase>("ConsumableDatabase").Field("consumbales", &ConsumableDatabase::consumbales);
+    TypeBuilder<ConsumableIcon>("ConsumableIcon")
+        .Field("numberTxt", &ConsumableIcon::numberTxt)
+        .Field("iconImg", &ConsumableIcon::iconImg);
     TypeBuilder<CharacterCollider>("CharacterCollider")
         .Field("controller", &CharacterCollider::controller)
         .Field("_koVFX", &CharacterCollider::_koVFX)

@@ -12,6 +12,7 @@
 #include "game/runner/consumables/Coins2Multiplier.h"
 #include "game/runner/consumables/Fly.h"
 #include "game/runner/consumables/Invincibility.h"
+#include "game/runner/consumables/Score2Multiplier.h"
 #include "game/runner/consumables/SuperJump.h"
 #include "tests/support/EngineFixture.h"
 
@@ -99,6 +100,18 @@ TEST_F(ConsumableTest, CoinDoublingHoldsUntilItsEndEvenWhenStretched) {
     EXPECT_EQ(rig->collider->CoinsMultiplier(), 2) << "the second one added its time";
     RunFrames(20);
     EXPECT_EQ(rig->collider->CoinsMultiplier(), 1);
+}
+
+TEST_F(ConsumableTest, ScoreDoublingAndASuperJumpRunSideBySide) {
+    rig->controller->UseConsumable(Make<Score2Multiplier>(1.0f));
+    rig->controller->UseConsumable(Make<SuperJump>(2.0f));
+    EXPECT_EQ(rig->track->modifyMultiply.Apply(3), 6);
+    EXPECT_FLOAT_EQ(rig->controller->jumpHeight, 2.4f);
+    RunFrames(31);
+    EXPECT_EQ(rig->track->modifyMultiply.Apply(3), 3) << "the score doubling ended";
+    EXPECT_FLOAT_EQ(rig->controller->jumpHeight, 2.4f) << "the super jump still runs";
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(rig->controller->jumpHeight, 1.2f);
 }
 
 TEST_F(ConsumableTest, EndingOnePowerUpHandsTheSourceToTheSoundOfOneStillRunning) {
