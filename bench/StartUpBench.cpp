@@ -1,0 +1,105 @@
+// Start-up of the game headless, as the game's executable does it: settings, the engine, the
+// types scene data names, the main-thread runner and the scene named by "first_scene", then
+// frames until the game manager has its first state. Target: below 100 ms.
+//
+// Measured twice: a first run, which makes and saves a fresh profile, and a returning player,
+// whose profile is read from the save file the run before left.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/tessaly/SpineState.h"
+#include "bench/AllocationCounter.h"
+#include "bench/BenchWorld.h"
+#include "bench/TempFolder.h"
+#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
+#include "engine/Files.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/MainThreadRunner.h"
+#include "game/GameTypes.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerData.h"
+#include "services/localization/LocalizationTypes.h"
+
+namespace bench {
+namespace {
+
+// A start-up that needs more frames than this never reaches its first state.
+constexpr int kMaxStartUpFrames = 300;
+
+bool HasFirstState() {
+    game::GameManager* manager = game::GameManager::Instance();
+    return manager != nullptr && manager->TopState() != nullptr;
+}
+
+// Returns the engine, so that its teardown falls outside the measured time.
+std::unique_ptr<engine::Engine> StartGame(const TempFolder& dataFolder) {
+    LoadSettings(dataFolder);
+    auto engine = std::make_unique<engine::Engine>();
+    engine::RegisterEngineTypes();
+    foundation::RegisterFoundationTypes();
+    localization::RegisterLocalizationTypes();
+    game::RegisterGameTypes();
+    tessaly::RegisterSpineTypes();
+    foundation::MainThreadRunner::Install();
+    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
+    for (int frame = 0; !HasFirstState(); ++frame) {
+        if (frame == kMaxStartUpFrames) {
+            throw std::runtime_error("the first scene has no state after " + std::to_string(frame) + " frames");
+        }
+        engine->Step();
+    }
+    return engine;
+}
+
+// Each start-up finds the process as a new one would: no profile, no runner set up.
+void ForgetLastStartUp() {
+    game::PlayerData::Destroy();
+    foundation::MainThreadRunner::Reset();
+}
+
+// Start-up time and allocations; the engine's teardown after each one is left out of both.
+void BM_StartUpToFirstState(benchmark::State& state, bool firstRun) {
+    TempFolder dataFolder;
+    std::uint64_t allocations = 0;
+    if (!firstRun) {
+        ForgetLastStartUp();
+        StartGame(dataFolder);
+    }
+    for (auto _ : state) {
+        if (firstRun) {
+            engine::Files::Remove(dataFolder.Path() / "save.bin");
+        }
+        ForgetLastStartUp();
+        AllocationScope startUp;
+        auto started = std::chrono::steady_clock::now();
+        std::unique_ptr<engine::Engine> engine;
+        try {
+            engine = StartGame(dataFolder);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        allocations += startUp.Count();
+        engine.reset();
+    }
+    ForgetLastStartUp();
+    engine::Settings::Reset();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_StartUpToFirstState, first_run, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpToFirstState, returning_player, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace bench

@@ -1,0 +1,118 @@
+#include "bench/TargetsReporter.h"
+
+#include <cstdio>  // snprintf
+#include <ostream>
+
+namespace bench {
+namespace {
+
+constexpr double kRunFrameTargetSeconds = 50e-6;
+constexpr double kSaveTargetRatio = 2.0;
+constexpr double kStartUpTargetSeconds = 100e-3;
+
+std::string Duration(double seconds) {
+    char text[32] = {};
+    if (seconds < 1e-3) {
+        std::snprintf(text, sizeof(text), "%.2f us", seconds * 1e6);
+    } else {
+        std::snprintf(text, sizeof(text), "%.2f ms", seconds * 1e3);
+    }
+    return text;
+}
+
+std::string Number(double value) {
+    char text[32] = {};
+    std::snprintf(text, sizeof(text), "%.3g", value);
+    return text;
+}
+
+const char* Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void Row(std::ostream& out, const std::string& what, const std::string& figure, const std::string& target) {
+    char text[256] = {};
+    std::snprintf(text, sizeof(text), "  %-48s %-40s %s\n", what.c_str(), figure.c_str(), target.c_str());
+    out << text;
+}
+
+double Counter(const benchmark::UserCounters& counters, const std::string& name) {
+    auto found = counters.find(name);
+    return found != counters.end() ? found->second.value : 0.0;
+}
+
+}  // namespace
+
+void TargetsReporter::ReportRuns(const std::vector<Run>& reports) {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+        bool usable = !run.error_occurred && run.iterations > 0 &&
+                      (run.run_type == Run::RT_Iteration || run.aggregate_name == "median");
+        if (!usable) {
+            continue;
+        }
+        // Repetitions report their median under the plain name, so it replaces each single run.
+        std::string name = run.run_type == Run::RT_Iteration ? run.benchmark_name() : run.run_name.str();
+        _figures[name] = Figure{run.real_accumulated_time / static_cast<double>(run.iterations), run.counters};
+    }
+}
+
+void TargetsReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << "\nTargets (a benchmark reports, it never fails)\n";
+    PrintFrameTargets(out);
+    PrintSaveTarget(out);
+    PrintStartUpTarget(out);
+}
+
+const TargetsReporter::Figure* TargetsReporter::Find(const std::string& name) const {
+    auto found = _figures.find(name);
+    return found != _figures.end() ? &found->second : nullptr;
+}
+
+void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
+    Row(out, "steady-state frame of a run", "not measured yet: needs the run", "< " + Duration(kRunFrameTargetSeconds));
+    Row(out, "spawning one segment", "not measured yet: needs the track", "reported only");
+    for (const char* count : {"100", "1000", "10000"}) {
+        const Figure* frame = Find(std::string("BM_EngineFrame/components:") + count);
+        std::string what = std::string("engine frame, ") + count + " plain components";
+        if (frame == nullptr) {
+            Row(out, what, "not run", "");
+            continue;
+        }
+        double allocations = Counter(frame->counters, "allocs/frame");
+        Row(out, what, Duration(frame->seconds) + ", " + Number(allocations) + " allocations",
+            std::string("0 allocations: ") + Verdict(allocations == 0.0));
+    }
+}
+
+void TargetsReporter::PrintSaveTarget(std::ostream& out) const {
+    const Figure* save = Find("BM_PlayerDataSave");
+    const Figure* byHand = Find("BM_WriteAndSyncByHand");
+    if (save == nullptr || byHand == nullptr) {
+        Row(out, "PlayerData.Save against write+fsync by hand", "not run", "");
+        return;
+    }
+    double ratio = save->seconds / byHand->seconds;
+    Row(out, "PlayerData.Save against write+fsync by hand",
+        Duration(save->seconds) + " / " + Duration(byHand->seconds) + " = " + Number(ratio) + "x",
+        "<= " + Number(kSaveTargetRatio) + "x: " + Verdict(ratio <= kSaveTargetRatio));
+    const Figure* read = Find("BM_PlayerDataRead");
+    Row(out, "PlayerData.Read", read != nullptr ? Duration(read->seconds) : "not run", "reported only");
+}
+
+void TargetsReporter::PrintStartUpTarget(std::ostream& out) const {
+    for (const char* kind : {"first_run", "returning_player"}) {
+        const Figure* startUp = Find(std::string("BM_StartUpToFirstState/") + kind + "/manual_time");
+        std::string what = std::string("start-up to the first state, ") + kind;
+        if (startUp == nullptr) {
+            Row(out, what, "not run", "");
+            continue;
+        }
+        Row(out, what, Duration(startUp->seconds),
+            "< " + Duration(kStartUpTargetSeconds) + ": " + Verdict(startUp->seconds < kStartUpTargetSeconds));
+    }
+}
+
+}  // namespace bench

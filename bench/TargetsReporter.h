@@ -1,0 +1,37 @@
+#pragma once
+// The console report, followed by the figures set against the game's performance targets:
+//   a steady-state frame of a run below 50 us, with no heap allocation in a frame that spawns
+//   nothing; PlayerData.Save within twice a hand-written write and sync of the same bytes;
+//   start-up to the first state below 100 ms headless.
+// A target a benchmark cannot measure yet, or that was filtered out, is listed as such.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class TargetsReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& reports) override;
+    void Finalize() override;
+
+private:
+    struct Figure {
+        double seconds = 0.0;  // real time per iteration
+        benchmark::UserCounters counters;
+    };
+
+    const Figure* Find(const std::string& name) const;
+    void PrintFrameTargets(std::ostream& out) const;
+    void PrintSaveTarget(std::ostream& out) const;
+    void PrintStartUpTarget(std::ostream& out) const;
+
+    std::map<std::string, Figure> _figures;
+};
+
+}  // namespace bench
