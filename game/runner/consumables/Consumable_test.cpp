@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
+#include "engine/Assets.h"
+#include "engine/BoxCollider.h"
 #include "engine/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/RunnerTestSupport.h"
+#include "game/runner/character/Character.h"
+#include "game/runner/character/Coin.h"
+#include "game/runner/consumables/CoinMagnet.h"
 #include "game/runner/consumables/Coins2Multiplier.h"
 #include "game/runner/consumables/Fly.h"
 #include "game/runner/consumables/Invincibility.h"
@@ -57,6 +64,21 @@ protected:
                 running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
             }
         }
+    }
+
+    // A coin `side` units to the side of the runner, a little ahead.
+    engine::SceneObject& CoinAt(float side, bool premium) {
+        engine::SceneObject& coin = engine::SceneObject::Create("Coin");
+        coin.SetLayer(8);
+        coin.GetTransform().SetPosition(rig->collider->GetTransform().Position() + engine::Vector3{side, 1.0f, 0.5f});
+        coin.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        coin.AddComponent<Coin>().isPremium = premium;
+        return coin;
+    }
+
+    bool Caught(engine::SceneObject& coin) const {
+        const auto& caught = rig->collider->magnetCoins;
+        return std::find(caught.begin(), caught.end(), &coin) != caught.end();
     }
 
     std::unique_ptr<testing::RunnerRig> rig;
@@ -112,6 +134,59 @@ TEST_F(ConsumableTest, ScoreDoublingAndASuperJumpRunSideBySide) {
     EXPECT_FLOAT_EQ(rig->controller->jumpHeight, 2.4f) << "the super jump still runs";
     RunFrames(30);
     EXPECT_FLOAT_EQ(rig->controller->jumpHeight, 1.2f);
+}
+
+TEST_F(ConsumableTest, AMagnetSweepsWideForRegularCoinsAndAFlightNarrowForEveryCoin) {
+    engine::SceneObject& far = CoinAt(15.0f, false);
+    engine::SceneObject& farGem = CoinAt(-15.0f, true);
+    engine::SceneObject& near = CoinAt(1.5f, false);
+    engine::SceneObject& nearGem = CoinAt(-1.5f, true);
+    CoinMagnet& magnet = Make<CoinMagnet>(10.0f);
+    rig->controller->UseConsumable(magnet);
+    magnet.Tick(*rig->controller);
+    EXPECT_TRUE(Caught(far));
+    EXPECT_TRUE(Caught(near));
+    EXPECT_FALSE(Caught(farGem) || Caught(nearGem)) << "the magnet leaves premium coins";
+
+    rig->collider->magnetCoins.clear();
+    Fly& flight = Make<Fly>(10.0f);
+    rig->controller->UseConsumable(flight);
+    flight.Tick(*rig->controller);
+    EXPECT_TRUE(Caught(near));
+    EXPECT_TRUE(Caught(nearGem));
+    EXPECT_FALSE(Caught(far) || Caught(farGem)) << "the flight reaches 2 units to each side";
+}
+
+TEST_F(ConsumableTest, AMagnetCaughtCoinIsPulledInAndPaid) {
+    const int coins = PlayerData::instance()->wallet.Coins();
+    CoinAt(6.0f, false);
+    CoinMagnet& magnet = Make<CoinMagnet>(10.0f);
+    rig->controller->UseConsumable(magnet);
+    RunFrames(30);
+    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), coins + 1);
+    EXPECT_TRUE(rig->collider->magnetCoins.empty());
+}
+
+TEST_F(ConsumableTest, TheAbilityWaitsForItsCoolDownWhichStandsStillWhilePaused) {
+    auto source = engine::Assets::Load<engine::Template>("characters/AdminDefaultArmor");
+    ASSERT_NE(source, nullptr);
+    Character* character = source->Instantiate(&rig->collider->GetTransform()).GetComponent<Character>();
+    character->powerUpCooldown = 1.0f;
+    rig->controller->character = character;
+    rig->controller->UsePowerUp();
+    EXPECT_EQ(started, (std::vector<ConsumableType>{ConsumableType::INVINCIBILITY}));
+    EXPECT_FLOAT_EQ(rig->controller->consumables().front()->duration, character->powerUpdDuration);
+    rig->controller->consumables().front()->duration = 100.0f;
+    engine::AudioListener::SetPause(true);
+    RunFrames(40);
+    engine::AudioListener::SetPause(false);
+    rig->controller->UsePowerUp();
+    EXPECT_EQ(started.size(), 1u) << "paused time does not count";
+    RunFrames(31);
+    rig->controller->consumables().front()->duration = 0.0f;
+    RunFrames(1);
+    rig->controller->UsePowerUp();
+    EXPECT_EQ(started.size(), 2u);
 }
 
 TEST_F(ConsumableTest, EndingOnePowerUpHandsTheSourceToTheSoundOfOneStillRunning) {
