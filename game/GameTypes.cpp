@@ -227,6 +227,7 @@ void RegisterGameTypes() {
         .Field("obstaclePositions", &TrackSegment::obstaclePositions);
     TypeBuilder<TrackManager>("TrackManager")
         .Field("_segmentRemovalDistance", &TrackManager::_segmentRemovalDistance)
+        .Field("_runBalance", &TrackManager::_runBalance)
         .Field("characterController", &TrackManager::characterController)
         .Field("minSpeed", &TrackManager::minSpeed)
         .Field("maxSpeed", &TrackManager::maxSpeed)
@@ -239,6 +240,7 @@ void RegisterGameTypes() {
         .Field("_maxAcceleration", &TrackManager::_maxAcceleration)
         .Field("_minimumSpeedInAnimator", &TrackManager::_minimumSpeedInAnimator)
         .Field("_maximumSpeedInAnimator", &TrackManager::_maximumSpeedInAnimator)
+        .Field("_pursuer", &TrackManager::_pursuer)
         .Field("skyMeshFilter", &TrackManager::skyMeshFilter)
         .Field("parallaxRoot", &TrackManager::parallaxRoot)
         .Field("parallaxRatio", &TrackManager::parallaxRatio)

@@ -30,12 +30,12 @@
 namespace game {
 namespace {
 
-// The runner as the character's controller and collider are tuned: a box 1 unit high on the
-// ground, half as high while sliding, lifted 1.2 at the top of a jump.
-constexpr float kRunnerHeight = 1.0f;
-constexpr float kSlidingHeight = 0.5f;
+// The runner as the character's controller and collider are tuned: a box 2 units high and 1
+// deep on the ground, half as high while sliding, lifted 1.2 at the top of a jump.
+constexpr float kRunnerHeight = 2.0f;
+constexpr float kSlidingHeight = 1.0f;
 constexpr float kJumpHeight = 1.2f;
-constexpr float kRunnerDepth = 0.6f;
+constexpr float kRunnerDepth = 1.0f;
 // At the slowest speed a jump covers 2 units of track.
 constexpr float kJumpLength = 2.0f;
 

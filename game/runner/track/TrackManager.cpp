@@ -14,7 +14,11 @@
 #include "engine/Time.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"
+#include "game/runner/lives/Pursuer.h"
+#include "game/runner/lives/RunBalance.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/ui/CountDownScreen.h"
 #include "game/runner/track/PendingLoad.h"
@@ -31,6 +35,9 @@ std::string EntryAt(const std::vector<std::string>& list, std::int32_t index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+// Seconds the runner cannot be hit after a second chance.
+constexpr float kSecondChanceInvincibility = 2.0f;
+
 void ReleaseSegment(TrackSegment& segment) {
     if (segment.InstanceHandle().IsValid()) {
         engine::Addressables::Release(segment.InstanceHandle());
@@ -44,8 +51,39 @@ void ReleaseSegment(TrackSegment& segment) {
 void TrackManager::Awake() {
     m_ScoreAccum = 0.0f;
     s_Instance = this;
-    // The pursuer listens to the controller's lives (Regenerated, LastLife, NoLife) from here
-    // on, until this component is destroyed, once the character's parts are part of the game.
+    CharacterInputController* controller = Controller();
+    if (controller == nullptr || !_pursuer) {
+        return;
+    }
+    engine::Ref<Pursuer> pursuer = _pursuer;
+    CharacterLife& lives = controller->LifeController;
+    m_RegeneratedId = lives.Regenerated.Add([pursuer](std::int32_t life) {
+        if (pursuer) {
+            pursuer->Regenerated(life);
+        }
+    });
+    m_LastLifeId = lives.LastLife.Add([pursuer] {
+        if (pursuer) {
+            pursuer->LastHit();
+        }
+    });
+    m_NoLifeId = lives.NoLife.Add([pursuer] {
+        if (pursuer) {
+            pursuer->GameOver();
+        }
+    });
+}
+
+void TrackManager::OnDestroy() {
+    if (CharacterInputController* controller = Controller()) {
+        controller->LifeController.Regenerated.Remove(m_RegeneratedId);
+        controller->LifeController.LastLife.Remove(m_LastLifeId);
+        controller->LifeController.NoLife.Remove(m_NoLifeId);
+    }
+}
+
+CharacterInputController* TrackManager::Controller() const {
+    return characterController ? characterController->GetComponent<CharacterInputController>() : nullptr;
 }
 
 TrackSegment* TrackManager::CurrentSegment() const { return m_Segments.empty() ? nullptr : m_Segments.front().Get(); }
@@ -58,17 +96,23 @@ void TrackManager::SetSpeed(float value) {
 }
 
 void TrackManager::StartMove(bool /*isRestart*/) {
-    // The controller's StartMoving comes first here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->StartMoving();
+    }
     _isMoving = true;
 }
 
 void TrackManager::Pause() {
     _isMoving = false;
-    // The controller's Pause follows here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->Pause();
+    }
 }
 
 void TrackManager::Resume(bool wasMoving) {
-    // The controller's Resume comes first here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->Resume();
+    }
     _isMoving = wasMoving;
 }
 
@@ -86,42 +130,61 @@ engine::Task<void> TrackManager::Begin() {
     _hasStarted = false;
     _isLoaded = false;
     if (_attempts == 0) {
-        _firstObstacle = true;
-        _speed = minSpeed;
-        if (engine::Camera* camera = engine::Camera::Main()) {
-            m_CameraOriginalPos = camera->GetTransform().Position();
-        }
-        engine::Random::InitState(_trackSeed == -1 ? SeedFromClock() : _trackSeed);
-        _currentSegmentDistance = k_StartingSegmentDistance;
-        _worldDistance = 0.0f;
-        // Loads still in flight from an earlier run were stopped with it: count afresh.
-        _spawnedSegments = 0;
-        _loadFailed = false;
-        if (characterController) {
-            characterController->SetActive(true);
-        }
+        PrepareFirstAttempt();
         bool loaded = co_await LoadCharacter();
         if (!loaded) {
             co_return;
         }
-        _characterLoaded = true;
-        _trackReady = true;
-        m_Character->SetupAccessory(PlayerData::instance()->usedAccessory);
-        // The controller's character, track manager, set-up and invincibility, and the
-        // pursuer's track manager are set here, and the character is parented under the
-        // collider, once the controller and the pursuer are part of the game.
-        if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && characterController) {
-            camera->GetTransform().SetParent(&characterController->GetTransform(), true);
-        }
+        SetUpCharacter();
         std::shared_ptr<ThemeData> theme = _isTutorial ? tutorialThemeData : ThemeDatabase::GetThemeData(ProfileTheme());
         if (!ApplyTheme(theme)) {
             co_return;
         }
         StartFirstAttempt();
     }
-    // The controller's Begin runs here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->Begin();
+    }
     StartRoutine(WaitToStart());
     _isLoaded = true;
+}
+
+void TrackManager::PrepareFirstAttempt() {
+    _firstObstacle = true;
+    _speed = minSpeed;
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        m_CameraOriginalPos = camera->GetTransform().Position();
+    }
+    engine::Random::InitState(_trackSeed == -1 ? SeedFromClock() : _trackSeed);
+    _currentSegmentDistance = k_StartingSegmentDistance;
+    _worldDistance = 0.0f;
+    // Loads still in flight from an earlier run were stopped with it: count afresh.
+    _spawnedSegments = 0;
+    _loadFailed = false;
+    if (characterController) {
+        characterController->SetActive(true);
+    }
+}
+
+void TrackManager::SetUpCharacter() {
+    _characterLoaded = true;
+    _trackReady = true;
+    m_Character->SetupAccessory(PlayerData::instance()->usedAccessory);
+    if (CharacterInputController* controller = Controller()) {
+        controller->character = m_Character;
+        controller->trackManager = this;
+        controller->Init();
+        controller->m_IsInvincible = invincible;
+        if (CharacterCollider* collider = controller->characterCollider.Get()) {
+            m_Character->GetTransform().SetParent(&collider->GetTransform(), false);
+        }
+    }
+    if (_pursuer) {
+        _pursuer->Init(this);
+    }
+    if (engine::Camera* camera = engine::Camera::Main(); camera != nullptr && characterController) {
+        camera->GetTransform().SetParent(&characterController->GetTransform(), true);
+    }
 }
 
 std::string TrackManager::ProfileTheme() {
@@ -174,7 +237,10 @@ void TrackManager::StartFirstAttempt() {
     if (characterController) {
         characterController->SetActive(true);
     }
-    // The controller's coin and premium counts go back to 0 here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->m_Coins = 0;
+        controller->m_Premium = 0;
+    }
     _acceleration = _initialAcceleration;
     SetSpeed(minSpeed);
     _score = 0;
@@ -224,7 +290,9 @@ engine::Task<void> TrackManager::WaitToStart() {
         if (Character* character = m_Character.Get(); character != nullptr && character->animator) {
             character->animator->Play(s_StartHash);
         }
-        // The pursuer warms up here once it is part of the game.
+        if (_pursuer) {
+            _pursuer->WarmUp();
+        }
         _waitingInitialInitialCountdown = true;
         engine::Ref<TrackManager> self = this;
         CountDownScreen::OpenScene([self] {
@@ -235,14 +303,43 @@ engine::Task<void> TrackManager::WaitToStart() {
         while (_waitingInitialInitialCountdown) {
             co_await engine::NextFrame();
         }
-        // The pursuer starts here: LastHit with fewer than 2 starting lives, else Begin.
+        StartPursuit();
     } else {
-        // The collider's 2 seconds of invincibility and the pursuer's second wind with the
-        // lives left come here once they are part of the game.
+        ResumeAfterSecondChance();
     }
     _hasStarted = true;
-    // The controller's StartRunning and StartMoving come here once it is part of the game.
+    if (CharacterInputController* controller = Controller()) {
+        controller->StartRunning();
+        controller->StartMoving();
+    }
     _isMoving = true;
+}
+
+void TrackManager::StartPursuit() {
+    CharacterInputController* controller = Controller();
+    if (!_pursuer || controller == nullptr) {
+        return;
+    }
+    // Without a balance of its own the count-down ends with the lives the run started with.
+    std::int32_t startingLife = _runBalance ? _runBalance->StartingLife() : controller->LifeController.CurrentLife();
+    if (startingLife < 2) {
+        _pursuer->LastHit();
+    } else {
+        _pursuer->Begin();
+    }
+}
+
+void TrackManager::ResumeAfterSecondChance() {
+    CharacterInputController* controller = Controller();
+    if (controller == nullptr) {
+        return;
+    }
+    if (CharacterCollider* collider = controller->characterCollider.Get()) {
+        collider->SetInvincible(kSecondChanceInvincibility);
+    }
+    if (_pursuer) {
+        _pursuer->SecondWind(controller->LifeController.CurrentLife());
+    }
 }
 
 // --- Tear-down -------------------------------------------------------------------------------
@@ -261,10 +358,16 @@ void TrackManager::End() {
     }
     m_Segments.clear();
     m_PastSegments.clear();
-    // The controller's End runs here once it is part of the game.
+    CharacterInputController* controller = Controller();
+    if (controller != nullptr) {
+        controller->End();
+    }
     GetSceneObject().SetActive(false);
     ReleaseCharacter();
-    // The lives' End runs and the controller lets go of its character here.
+    if (controller != nullptr) {
+        controller->LifeController.End();
+        controller->character.Reset();
+    }
     if (engine::Camera* camera = engine::Camera::Main()) {
         camera->GetTransform().SetParent(nullptr, true);
         camera->GetTransform().SetPosition(m_CameraOriginalPos);

@@ -31,6 +31,9 @@
 namespace game {
 
 class Character;
+class CharacterInputController;
+class Pursuer;
+class RunBalance;
 class TrackSegment;
 void RegisterGameTypes();
 
@@ -56,7 +59,8 @@ public:
 
     ModifierChain modifyMultiply;
     float _segmentRemovalDistance = -30.0f;
-    // The runner's object: the track moves it along the segments.
+    std::shared_ptr<game::RunBalance> _runBalance;
+    // The runner's object, with its controller: the track moves it along the segments.
     engine::Ref<engine::SceneObject> characterController;
     float minSpeed = 5.0f;
     float maxSpeed = 10.0f;
@@ -69,6 +73,7 @@ public:
     float _maxAcceleration = 0.2f;
     float _minimumSpeedInAnimator = 0.7f;
     float _maximumSpeedInAnimator = 1.5f;
+    engine::Ref<Pursuer> _pursuer;
     engine::Ref<engine::MeshRenderer> skyMeshFilter;
     engine::Ref<engine::Transform> parallaxRoot;
     float parallaxRatio = 0.5f;
@@ -98,6 +103,7 @@ public:
     void FinishTutorial();
     void CountDownEnded() { _waitingInitialInitialCountdown = false; }
 
+    const std::shared_ptr<game::RunBalance>& RunBalance() const { return _runBalance; }
     float Speed() const { return _speed; }
     void SetSpeed(float value);
     float SpeedRatio() const { return (Speed() - minSpeed) / (maxSpeed - minSpeed); }
@@ -130,20 +136,27 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     friend void RegisterGameTypes();
     friend class TrackManagerTest;
 
+    CharacterInputController* Controller() const;
+
     // Run start.
+    void PrepareFirstAttempt();
     engine::Task<bool> LoadCharacter();
+    void SetUpCharacter();
     bool ApplyTheme(const std::shared_ptr<ThemeData>& theme);
     void ShowTheme(const ThemeData& theme);
     void StartFirstAttempt();
     void MakeCoinPool();
     void FailLoad(const std::string& message);
     void ReleaseCharacter();
+    void StartPursuit();
+    void ResumeAfterSecondChance();
     void DestroyClouds();
     static std::string ProfileTheme();
     static std::int32_t SeedFromClock();
@@ -216,6 +229,9 @@ private:
     engine::Vector3 _offScreenSpawnPos{-100.0f, -100.0f, -100.0f};
     engine::Ref<Character> m_Character;
     engine::AddressableHandle m_CharacterHandle;
+    engine::EventId m_RegeneratedId = 0;
+    engine::EventId m_LastLifeId = 0;
+    engine::EventId m_NoLifeId = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,12 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/RenderSettings.h"
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
+#include "game/runner/character/Character.h"
+#include "game/runner/character/CharacterCollider.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/lives/Pursuer.h"
 #include "game/runner/track/TrackTestFixture.h"
 
 namespace game {
@@ -16,6 +22,29 @@ namespace {
 
 class TrackRunTest : public TrackManagerTest {
 protected:
+    // The runner as the game scene holds it: the controller's object, the collider's below it,
+    // and the pursuer.
+    struct Rig {
+        CharacterInputController* controller = nullptr;
+        CharacterCollider* collider = nullptr;
+        Pursuer* pursuer = nullptr;
+    };
+    Rig Equip(TrackManager& track) {
+        Rig rig;
+        engine::SceneObject& runner = *track.characterController;
+        runner.AddComponent<engine::AudioSource>();
+        rig.controller = &runner.AddComponent<CharacterInputController>();
+        engine::SceneObject& body = engine::SceneObject::Create("Collider", &runner.GetTransform());
+        body.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+        body.AddComponent<engine::AudioSource>();
+        rig.collider = &body.AddComponent<CharacterCollider>();
+        rig.collider->controller = rig.controller;
+        rig.controller->characterCollider = rig.collider;
+        rig.pursuer = &engine::SceneObject::Create("Pursuer").AddComponent<Pursuer>();
+        track._pursuer = rig.pursuer;
+        return rig;
+    }
+
     int segmentChanges = 0;
     int multiplierUps = 0;
     int multiplierDowns = 0;
@@ -33,6 +62,41 @@ TEST_F(TrackRunTest, TheSpeedRampsFromMinimumToMaximumInTwentyFiveSecondsAtTheDe
     Step(31);
     EXPECT_EQ(track.Speed(), 10.0f);
     EXPECT_EQ(track.Multiplier(), 5) << "the multiplier reaches 5 exactly at the top speed";
+}
+
+TEST_F(TrackRunTest, TheRunSetsUpReleasesAndTearsDownTheRunnerAndThePursuer) {
+    TrackManager& track = MakeTrack();
+    track.invincible = true;
+    Rig rig = Equip(track);
+    track.Begin().Forget();
+    Step(5);
+    ASSERT_TRUE(track.IsLoaded());
+    EXPECT_EQ(rig.controller->trackManager.Get(), &track);
+    ASSERT_NE(track.CharacterInstance(), nullptr);
+    EXPECT_EQ(rig.controller->character.Get(), track.CharacterInstance());
+    EXPECT_EQ(track.CharacterInstance()->GetTransform().Parent(), &rig.collider->GetTransform());
+    EXPECT_TRUE(rig.controller->IsCheatInvincible());
+    EXPECT_EQ(rig.pursuer->State(), PursuerStates::WarmUp);
+    EXPECT_FALSE(rig.controller->IsRunning()) << "held through the count-down";
+
+    track.CountDownEnded();
+    Step();
+    EXPECT_TRUE(rig.controller->IsRunning());
+    EXPECT_EQ(rig.pursuer->State(), rig.controller->LifeController.CurrentLife() < 2 ? PursuerStates::LastHit
+                                                                                       : PursuerStates::Pursuing);
+    rig.controller->LifeController.FatalHit();
+    EXPECT_EQ(rig.pursuer->State(), PursuerStates::GameOver) << "the pursuer follows the lives";
+
+    track.StopMove();
+    rig.controller->LifeController.OnSecondWind();
+    track.SetAttempts(1);
+    track.Begin().Forget();
+    EXPECT_EQ(rig.pursuer->State(), PursuerStates::Pursuing) << "a second wind with the lives restored";
+    EXPECT_TRUE(track.IsMoving());
+
+    track.End();
+    EXPECT_EQ(rig.controller->character.Get(), nullptr);
+    EXPECT_FALSE(track.characterController->ActiveSelf());
 }
 
 TEST_F(TrackRunTest, TheCountDownOverlayReleasesTheRunnerWhenItEnds) {
