@@ -8,7 +8,9 @@
 
 namespace game {
 
-void Missile::Awake() { m_Audio = GetComponent<engine::AudioSource>(); }
+void Missile::Awake() {
+    m_Audio = GetComponent<engine::AudioSource>();
+}
 
 engine::Task<void> Missile::Spawn(engine::Ref<TrackSegment> segment, float t) {
     if (!segment) {

@@ -175,7 +175,8 @@ TEST(PingPongTest, RunsUpToTheWidthAndBack) {
         float x;
         float expected;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {5.0f, 1.0f}}) {
+    for (const Case& c :
+         std::vector<Case>{{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}, {5.0f, 1.0f}}) {
         EXPECT_FLOAT_EQ(PatrollingObstacle::PingPong(c.x, 2.0f), c.expected) << "at " << c.x;
     }
 }

@@ -36,7 +36,9 @@ engine::Task<void> PatrollingObstacle::Spawn(engine::Ref<TrackSegment> segment, 
     }
 }
 
-float PatrollingObstacle::LaneOffset() const { return m_Segement ? LaneOffsetOf(*m_Segement) : 1.0f; }
+float PatrollingObstacle::LaneOffset() const {
+    return m_Segement ? LaneOffsetOf(*m_Segement) : 1.0f;
+}
 
 void PatrollingObstacle::Setup() {
     m_Audio = GetComponent<engine::AudioSource>();

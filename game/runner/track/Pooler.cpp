@@ -48,6 +48,8 @@ void Pooler::Free(engine::SceneObject& instance) {
     m_FreeInstances.emplace_back(instance);
 }
 
-engine::SceneObject& Pooler::MakeInstance() const { return m_Original->Instantiate(); }
+engine::SceneObject& Pooler::MakeInstance() const {
+    return m_Original->Instantiate();
+}
 
 }  // namespace game

@@ -65,7 +65,9 @@ TEST_F(PoolerTest, AReplacedPoolTakesItsSpareInstancesWithIt) {
     EXPECT_TRUE(handedOut) << "an instance in use stays with whoever holds it";
 }
 
-TEST_F(PoolerTest, RefusesToPoolNothing) { EXPECT_THROW(Pooler(nullptr, 4), std::invalid_argument); }
+TEST_F(PoolerTest, RefusesToPoolNothing) {
+    EXPECT_THROW(Pooler(nullptr, 4), std::invalid_argument);
+}
 
 }  // namespace
 }  // namespace game

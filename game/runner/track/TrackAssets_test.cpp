@@ -22,9 +22,9 @@
 #include "game/runner/character/Coin.h"
 #include "game/runner/obstacles/Obstacle.h"
 #include "game/runner/themes/ThemeDatabase.h"
-#include "game/ui/CountDownScreen.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
+#include "game/ui/CountDownScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -148,8 +148,9 @@ TEST_F(TrackAssetsTest, AJumpClearsEveryJumpableObstacleAndASlidePassesEverySlid
 TEST_F(TrackAssetsTest, ADayRunLaysItsTrackFromTheShippedData) {
     engine::LogCapture log;
     // The character is the runner's data; the track's own is what is under test.
-    engine::Assets::AddDocument("test/runner", {{"type", "Template"},
-                                                {"object", {{"name", "Runner"}, {"components", {{{"type", "Character"}}}}}}});
+    engine::Assets::AddDocument(
+        "test/runner",
+        {{"type", "Template"}, {"object", {{"name", "Runner"}, {"components", {{{"type", "Character"}}}}}}});
     engine::Addressables::AddEntry({"Characters/Runner", "test/runner", {}});
     PlayerData::instance()->characters = {"Characters/Runner"};
     engine::SceneObject& runner = engine::SceneObject::Create("Runner");

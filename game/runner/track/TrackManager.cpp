@@ -20,10 +20,10 @@
 #include "game/runner/lives/Pursuer.h"
 #include "game/runner/lives/RunBalance.h"
 #include "game/runner/themes/ThemeDatabase.h"
-#include "game/ui/CountDownScreen.h"
 #include "game/runner/track/PendingLoad.h"
 #include "game/runner/track/Pooler.h"
 #include "game/runner/track/TrackSegment.h"
+#include "game/ui/CountDownScreen.h"
 
 namespace game {
 namespace {
@@ -86,7 +86,9 @@ CharacterInputController* TrackManager::Controller() const {
     return characterController ? characterController->GetComponent<CharacterInputController>() : nullptr;
 }
 
-TrackSegment* TrackManager::CurrentSegment() const { return m_Segments.empty() ? nullptr : m_Segments.front().Get(); }
+TrackSegment* TrackManager::CurrentSegment() const {
+    return m_Segments.empty() ? nullptr : m_Segments.front().Get();
+}
 
 void TrackManager::SetSpeed(float value) {
     _speed = std::clamp(value, minSpeed, maxSpeed);
@@ -136,7 +138,8 @@ engine::Task<void> TrackManager::Begin() {
             co_return;
         }
         SetUpCharacter();
-        std::shared_ptr<ThemeData> theme = _isTutorial ? tutorialThemeData : ThemeDatabase::GetThemeData(ProfileTheme());
+        std::shared_ptr<ThemeData> theme =
+            _isTutorial ? tutorialThemeData : ThemeDatabase::GetThemeData(ProfileTheme());
         if (!ApplyTheme(theme)) {
             co_return;
         }
@@ -195,8 +198,8 @@ std::string TrackManager::ProfileTheme() {
 engine::Task<bool> TrackManager::LoadCharacter() {
     PlayerData* profile = PlayerData::instance();
     std::string address = profile != nullptr ? EntryAt(profile->characters, profile->usedCharacter) : std::string();
-    PendingLoad load(engine::Addressables::InstantiateAsync(address, engine::Vector3::Zero(),
-                                                            engine::Quaternion::Identity()));
+    PendingLoad load(
+        engine::Addressables::InstantiateAsync(address, engine::Vector3::Zero(), engine::Quaternion::Identity()));
     bool loaded = co_await load.Wait();
     engine::SceneObject* instance = load.Handle().Instance().Get();
     Character* character = instance != nullptr ? instance->GetComponent<Character>() : nullptr;
@@ -280,7 +283,8 @@ std::int32_t TrackManager::SeedFromClock() {
     // Ticks of 100 ns since the first day of year 1, local time; the low 32 bits.
     constexpr std::int64_t kTicksToUnixEpoch = 621355968000000000;
     auto sinceEpoch = engine::Time::LocalNow().time_since_epoch();
-    std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 + kTicksToUnixEpoch;
+    std::int64_t ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 + kTicksToUnixEpoch;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks & 0xFFFFFFFF));
 }
 

@@ -41,7 +41,8 @@ float TrackManager::PremiumChance(float timeSinceLastPremium) {
 
 engine::Task<void> TrackManager::SpawnNewSegment() {
     if (!_isTutorial && !_currentTheme->zones.empty() &&
-        m_CurrentZoneDistance > static_cast<float>(_currentTheme->zones[static_cast<std::size_t>(_currentZone)].length)) {
+        m_CurrentZoneDistance >
+            static_cast<float>(_currentTheme->zones[static_cast<std::size_t>(_currentZone)].length)) {
         ChangeZone();
     }
     const std::vector<ThemeZone>& zones = _currentTheme->zones;
@@ -59,7 +60,8 @@ engine::Task<void> TrackManager::SpawnNewSegment() {
     m_PreviousSegment = index;
     std::string address = templates[static_cast<std::size_t>(index)];
 
-    PendingLoad load(engine::Addressables::InstantiateAsync(address, _offScreenSpawnPos, engine::Quaternion::Identity()));
+    PendingLoad load(
+        engine::Addressables::InstantiateAsync(address, _offScreenSpawnPos, engine::Quaternion::Identity()));
     bool loaded = co_await load.Wait();
     engine::SceneObject* instance = load.Handle().Instance().Get();
     TrackSegment* segment = instance != nullptr ? instance->GetComponent<TrackSegment>() : nullptr;
@@ -114,7 +116,8 @@ engine::Task<void> TrackManager::SpawnObstacle(engine::Ref<TrackSegment> segment
         // One slot after the other, never side by side.
         for (std::size_t slot = 0; segment && slot < segment->obstaclePositions.size(); ++slot) {
             auto count = static_cast<int>(segment->possibleObstacles.size());
-            std::string reference = segment->possibleObstacles[static_cast<std::size_t>(engine::Random::Range(0, count))];
+            std::string reference =
+                segment->possibleObstacles[static_cast<std::size_t>(engine::Random::Range(0, count))];
             co_await SpawnFromAssetReference(reference, segment, slot);
         }
     }
@@ -181,7 +184,8 @@ engine::Task<void> TrackManager::SpawnCoinAndPowerup(engine::Ref<TrackSegment> s
 int TrackManager::FindFreeLane(int lane, engine::Vector3 point, engine::Quaternion rotation) const {
     for (int tried = 0; tried < kLaneCount; ++tried) {
         int candidate = (lane + tried) % kLaneCount;
-        if (!engine::Physics::CheckSphere(LanePoint(candidate, point, rotation), spawnCheckRadius, k_ObstacleLayerMask)) {
+        if (!engine::Physics::CheckSphere(LanePoint(candidate, point, rotation), spawnCheckRadius,
+                                          k_ObstacleLayerMask)) {
             return candidate;
         }
     }

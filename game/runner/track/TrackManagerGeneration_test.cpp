@@ -37,15 +37,17 @@ protected:
     static int ObstaclesOn(const TrackSegment& segment) {
         return static_cast<int>(segment.objectRoot->GetSceneObject().GetComponentsInChildren<Obstacle>().size());
     }
-    static int CoinsOn(const TrackSegment& segment) { return static_cast<int>(segment.collectibleTransform->ChildCount()); }
+    static int CoinsOn(const TrackSegment& segment) {
+        return static_cast<int>(segment.collectibleTransform->ChildCount());
+    }
 
     // Every segment, obstacle and coin of the live track, with where it stands.
     static std::string Describe(const TrackManager& track) {
         std::ostringstream out;
         for (const auto& segment : track.Segments()) {
             engine::Vector3 p = segment->GetTransform().Position();
-            out << segment->GetSceneObject().Name() << " " << p.x << "," << p.z << " x" << segment->GetTransform().LocalScale().x
-                << ":";
+            out << segment->GetSceneObject().Name() << " " << p.x << "," << p.z << " x"
+                << segment->GetTransform().LocalScale().x << ":";
             for (engine::Transform* child : segment->objectRoot->Children()) {
                 engine::Vector3 c = child->Position();
                 out << " " << child->GetSceneObject().Name() << "@" << c.x << "," << c.z;
@@ -123,8 +125,8 @@ TEST_F(TrackGenerationTest, AZoneNeverRepeatsATemplateAndTheNextZoneBeginsByDist
 
     created.clear();
     createdAt.clear();
-    SetZones(nlohmann::json::array({{{"length", 15}, {"prefabList", {"Segments/A"}}},
-                                    {{"length", 1000}, {"prefabList", {"Segments/B"}}}}));
+    SetZones(nlohmann::json::array(
+        {{{"length", 15}, {"prefabList", {"Segments/A"}}}, {{"length", 1000}, {"prefabList", {"Segments/B"}}}}));
     TrackManager& zones = MakeTrack();
     Journal(zones);
     StartRun(zones);

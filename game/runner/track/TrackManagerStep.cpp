@@ -59,8 +59,9 @@ bool TrackManager::SpawnCloud(const ThemeData& theme) {
         return false;
     }
     engine::Transform& root = *parallaxRoot;
-    float baseZ = root.ChildCount() > 0 ? root.GetChild(root.ChildCount() - 1)->Position().z + theme.cloudMinimumDistance.z
-                                        : 0.0f;
+    float baseZ = root.ChildCount() > 0
+                      ? root.GetChild(root.ChildCount() - 1)->Position().z + theme.cloudMinimumDistance.z
+                      : 0.0f;
     std::shared_ptr<engine::Template> pick;
     while (pick == nullptr) {
         pick = templates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];

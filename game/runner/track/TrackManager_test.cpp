@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSource.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/RenderSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
@@ -82,8 +82,8 @@ TEST_F(TrackRunTest, TheRunSetsUpReleasesAndTearsDownTheRunnerAndThePursuer) {
     track.CountDownEnded();
     Step();
     EXPECT_TRUE(rig.controller->IsRunning());
-    EXPECT_EQ(rig.pursuer->State(), rig.controller->LifeController.CurrentLife() < 2 ? PursuerStates::LastHit
-                                                                                       : PursuerStates::Pursuing);
+    EXPECT_EQ(rig.pursuer->State(),
+              rig.controller->LifeController.CurrentLife() < 2 ? PursuerStates::LastHit : PursuerStates::Pursuing);
     rig.controller->LifeController.FatalHit();
     EXPECT_EQ(rig.pursuer->State(), PursuerStates::GameOver) << "the pursuer follows the lives";
 
@@ -145,7 +145,8 @@ TEST_F(TrackRunTest, TheMultiplierStepsWithTheSpeedAndThroughItsModifiers) {
         float speed;
         std::int32_t multiplier;
     };
-    for (const Case& c : std::vector<Case>{{5.0f, 1}, {6.24f, 1}, {6.25f, 2}, {7.5f, 3}, {8.75f, 4}, {9.99f, 4}, {10.0f, 5}}) {
+    for (const Case& c :
+         std::vector<Case>{{5.0f, 1}, {6.24f, 1}, {6.25f, 2}, {7.5f, 3}, {8.75f, 4}, {9.99f, 4}, {10.0f, 5}}) {
         track.SetSpeed(c.speed);
         UpdateMultiplier(track);
         EXPECT_EQ(track.Multiplier(), c.multiplier) << "at speed " << c.speed;
@@ -219,7 +220,8 @@ TEST_F(TrackRunTest, PassedSegmentsAreRecycledOnlyThirtyUnitsBehind) {
     }
     Step();
     EXPECT_FALSE(first);
-    EXPECT_EQ(engine::Addressables::ReferenceCount("Segments/Straight"), 5 + static_cast<int>(PastSegments(track).size()));
+    EXPECT_EQ(engine::Addressables::ReferenceCount("Segments/Straight"),
+              5 + static_cast<int>(PastSegments(track).size()));
 }
 
 TEST_F(TrackRunTest, TheWorldShiftsBackWhenTheRunnerIsAHundredUnitsOut) {

@@ -20,9 +20,9 @@
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
-#include "game/ui/CountDownScreen.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
+#include "game/ui/CountDownScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -67,13 +67,13 @@ protected:
     // A straight segment from z = 0 to z = length, with the given obstacle slots.
     static void AddSegment(const std::string& address, float length, nlohmann::json fields = nlohmann::json::object()) {
         fields["pathParent"] = {{"ref", "path"}};
-        nlohmann::json path = {{"id", "path"},
-                               {"name", "Path"},
-                               {"children", {{{"name", "Entry"}, {"position", {0, 0, 0}}},
-                                             {{"name", "Exit"}, {"position", {0, 0, length}}}}}};
-        nlohmann::json object = {{"name", address},
-                                 {"components", {{{"type", "TrackSegment"}, {"fields", fields}}}},
-                                 {"children", {path}}};
+        nlohmann::json path = {
+            {"id", "path"},
+            {"name", "Path"},
+            {"children",
+             {{{"name", "Entry"}, {"position", {0, 0, 0}}}, {{"name", "Exit"}, {"position", {0, 0, length}}}}}};
+        nlohmann::json object = {
+            {"name", address}, {"components", {{{"type", "TrackSegment"}, {"fields", fields}}}}, {"children", {path}}};
         Add(address, "test/" + address, {{"type", "Template"}, {"object", object}});
     }
 
@@ -94,7 +94,8 @@ protected:
                                  {"collectiblePrefab", "test/coin"},
                                  {"premiumCollectible", "test/premium"},
                                  {"fogColor", {0.5, 0.6, 0.7}}};
-        Add("Themes/" + name, "test/theme" + name, {{"type", "ThemeData"}, {"fields", fields}}, {ThemeDatabase::kLabel});
+        Add("Themes/" + name, "test/theme" + name, {{"type", "ThemeData"}, {"fields", fields}},
+            {ThemeDatabase::kLabel});
         PlayerData::instance()->themes = {name};
         ThemeDatabase::Reset();
         ThemeDatabase::LoadDatabase();
