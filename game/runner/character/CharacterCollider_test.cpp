@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>  // barricade document
+
 #include "engine/BoxCollider.h"
+#include "engine/Template.h"
 #include "engine/SceneObject.h"
 #include "engine/Shader.h"
 #include "game/flow/PlayerData.h"
@@ -49,6 +52,16 @@ protected:
         engine::SceneObject& coin = Touch(CharacterCollider::k_CoinsLayerIndex);
         coin.AddComponent<Coin>().isPremium = premium;
         return coin;
+    }
+
+    // A barricade that nothing lets through: hitting it while running in a lane is fatal.
+    engine::SceneObject& TouchSolidBarricade() {
+        engine::Template source(nlohmann::json::parse(R"({"name": "Barricade", "layer": 9, "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": true}},
+            {"type": "SimpleBarricade", "fields": {"_lightObstacle": false, "_jumpable": false,
+                                                   "_slidable": false, "_dodgeable": false}}]})"));
+        return source.Instantiate(rig->collider->GetTransform().Position() + engine::Vector3{0, 1, 0},
+                                  engine::Quaternion::Identity());
     }
 
     Money& Wallet() { return PlayerData::instance()->wallet; }
@@ -116,6 +129,16 @@ TEST_F(CharacterColliderTest, TheHitThatTakesTheLastLifeStopsTheRunnerWithoutAFa
     EXPECT_FALSE(rig->track->IsMoving());
 }
 
+TEST_F(CharacterColliderTest, AFatalHitTakesEveryLifeAndStopsTheRunnerAsFatal) {
+    GiveLives(3);
+    TouchSolidBarricade();
+    Step();
+    EXPECT_EQ(fatalHits, 1);
+    EXPECT_EQ(rig->controller->LifeController.CurrentLife(), 0);
+    EXPECT_TRUE(rig->controller->FatalHit);
+    EXPECT_FALSE(rig->controller->IsRunning());
+}
+
 TEST_F(CharacterColliderTest, DeveloperInvincibilityIgnoresObstacles) {
     GiveLives(1);
     rig->controller->CheatInvincible(true);
@@ -136,6 +159,24 @@ TEST_F(CharacterColliderTest, InTheTutorialAHitTakesNoLifeAndTheRunGoesOn) {
     EXPECT_TRUE(rig->collider->tutorialHitObstacle());
     EXPECT_EQ(rig->controller->LifeController.CurrentLife(), 1);
     EXPECT_TRUE(rig->controller->IsRunning());
+
+    Step(70);
+    TouchSolidBarricade();
+    Step();
+    EXPECT_EQ(hits, 0);
+    EXPECT_FALSE(rig->controller->FatalHit) << "a fatal hit in the tutorial does not end the run";
+    EXPECT_TRUE(rig->controller->IsRunning());
+    EXPECT_TRUE(rig->track->IsMoving());
+}
+
+TEST_F(CharacterColliderTest, CoinsCaughtByAMagnetInOneRunAreGoneWhenTheNextStarts) {
+    engine::SceneObject& coin = engine::SceneObject::Create("Coin", &rig->runnerObject->GetTransform());
+    rig->collider->magnetCoins.emplace_back(&coin);
+    engine::Ref<engine::SceneObject> caught = &coin;
+    rig->controller->Init();
+    EXPECT_TRUE(rig->collider->magnetCoins.empty());
+    Step();
+    EXPECT_FALSE(caught);
 }
 
 TEST_F(CharacterColliderTest, ASlideHalvesTheBoxOnTheGroundAndItsEndRestoresItExactly) {
