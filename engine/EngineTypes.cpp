@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Texture.h"
+#include "engine/TrailRenderer.h"
 #include "engine/TypeRegistry.h"
 #include "engine/VirtualCamera.h"
 #include "engine/ui/Button.h"
@@ -95,6 +96,9 @@ void RegisterEngineTypes() {
     TypeBuilder<AnimatorController>("AnimatorController")
         .Field("parameters", &AnimatorController::_parameters)
         .Field("layers", &AnimatorController::_layers);
+    TypeBuilder<TrailRenderer>("TrailRenderer")
+        .Field("emitting", &TrailRenderer::_emitting)
+        .Field("time", &TrailRenderer::_time);
     TypeBuilder<Animator>("Animator").Field("controller", &Animator::_controller).Field("speed", &Animator::_speed);
 
     TypeBuilder<RectTransform>("RectTransform")

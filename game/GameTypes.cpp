@@ -4,6 +4,21 @@
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
+#include "game/flow/states/GameOverState.h"
+#include "game/flow/states/GameState.h"
+#include "game/flow/states/LoadoutState.h"
+#include "game/flow/states/TutorialState.h"
+#include "game/runner/cameras/CharacterCamera.h"
+#include "game/runner/cameras/CharacterCameraAnchor.h"
+#include "game/runner/cameras/CharacterFX.h"
+#include "game/runner/cameras/CoinMultipliedBehavior.h"
+#include "game/runner/cameras/CurrencieRotation.h"
+#include "game/runner/cameras/DayNight.h"
+#include "game/runner/cameras/DayNightConfigToolSettings.h"
+#include "game/runner/cameras/LockCameraOnPlane.h"
+#include "game/runner/cameras/PlayAnimatorOnTrigger.h"
+#include "game/runner/cameras/WaitAndStopEmit.h"
+#include "game/runner/cameras/WorldCurvature.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterAccessories.h"
 #include "game/runner/character/CharacterCollider.h"
@@ -267,6 +282,126 @@ void RegisterGameTypes() {
         .Field("maxTime", &PatrollingObstacle::maxTime)
         .Field("animator", &PatrollingObstacle::animator)
         .Field("patrollingSound", &PatrollingObstacle::patrollingSound);
+    TypeBuilder<GameState>("GameState")
+        .Inherits<AState>()
+        .Method("Pause", static_cast<void (GameState::*)()>(&GameState::Pause))
+        .Method("OnPauseMenuResumeClicked", &GameState::OnPauseMenuResumeClicked)
+        .Method("QuitToLoadout", &GameState::QuitToLoadout)
+        .Field("canvas", &GameState::canvas)
+        .Field("trackManager", &GameState::trackManager)
+        .Field("gameTheme", &GameState::gameTheme)
+        .Field("_maxRetries", &GameState::_maxRetries)
+        .Field("coinText", &GameState::coinText)
+        .Field("premiumText", &GameState::premiumText)
+        .Field("scoreText", &GameState::scoreText)
+        .Field("distanceText", &GameState::distanceText)
+        .Field("multiplierText", &GameState::multiplierText)
+        .Field("powerupZone", &GameState::powerupZone)
+        .Field("_minimumLoadingTime", &GameState::_minimumLoadingTime)
+        .Field("_multiplierUp", &GameState::_multiplierUp)
+        .Field("_multiplierDown", &GameState::_multiplierDown)
+        .Field("_multiplierPowerUpEffect", &GameState::_multiplierPowerUpEffect)
+        .Field("pauseMenu", &GameState::pauseMenu)
+        .Field("wholeUI", &GameState::wholeUI)
+        .Field("pauseButton", &GameState::pauseButton)
+        .Field("armorPowerUpButtonParent", &GameState::armorPowerUpButtonParent)
+        .Field("armorPowerUpIcon", &GameState::armorPowerUpIcon)
+        .Field("_powerupCoolDown", &GameState::_powerupCoolDown)
+        .Field("inventoryButtonParent", &GameState::inventoryButtonParent)
+        .Field("inventoryIcon", &GameState::inventoryIcon)
+        .Field("secondChancePopup", &GameState::secondChancePopup)
+        .Field("secondChangeTime", &GameState::secondChangeTime)
+        .Field("secondChanceTimerFill", &GameState::secondChanceTimerFill)
+        .Field("premiumCurrencyOwned", &GameState::premiumCurrencyOwned)
+        .Field("premiumForLifeButton", &GameState::premiumForLifeButton)
+        .Field("adsForLifeButton", &GameState::adsForLifeButton)
+        .Field("PowerupIconPrefab", &GameState::PowerupIconPrefab)
+        .Field("tutorialValidatedObstacles", &GameState::tutorialValidatedObstacles)
+        .Field("sideSlideTuto", &GameState::sideSlideTuto)
+        .Field("upSlideTuto", &GameState::upSlideTuto)
+        .Field("downSlideTuto", &GameState::downSlideTuto)
+        .Field("_pauseMenuQuitToLoadoutButton", &GameState::_pauseMenuQuitToLoadoutButton)
+        .Field("_pauseMenuResumeButton", &GameState::_pauseMenuResumeButton);
+    TypeBuilder<TutorialState>("TutorialState").Inherits<GameState>();
+    TypeBuilder<LoadoutState>("LoadoutState")
+        .Inherits<AState>()
+        .Method("StartGame", &LoadoutState::StartGame)
+        .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
+        .Field("inventoryCanvas", &LoadoutState::inventoryCanvas)
+        .Field("charSelect", &LoadoutState::charSelect)
+        .Field("charPosition", &LoadoutState::charPosition)
+        .Field("_softCurrencyDisplay", &LoadoutState::_softCurrencyDisplay)
+        .Field("_hardCurrencyDisplay", &LoadoutState::_hardCurrencyDisplay)
+        .Field("runButton", &LoadoutState::runButton)
+        .Field("runButtonText", &LoadoutState::runButtonText)
+        .Field("skyMeshFilter", &LoadoutState::skyMeshFilter)
+        .Field("gradientUI", &LoadoutState::gradientUI)
+        .Field("menuTheme", &LoadoutState::menuTheme)
+        .Field("characterCamera", &LoadoutState::characterCamera)
+        .Field("_quitGamePopup", &LoadoutState::_quitGamePopup);
+    TypeBuilder<GameOverState>("GameOverState")
+        .Inherits<AState>()
+        .Method("GoToLoadout", &GameOverState::GoToLoadout)
+        .Method("RunAgain", &GameOverState::RunAgain)
+        .Method("ShowAdForSoftCurrency", &GameOverState::ShowAdForSoftCurrency)
+        .Field("trackManager", &GameOverState::trackManager)
+        .Field("canvas", &GameOverState::canvas)
+        .Field("_runScore", &GameOverState::_runScore)
+        .Field("_softCurrencyEarned", &GameOverState::_softCurrencyEarned)
+        .Field("_hardCurrencyEarned", &GameOverState::_hardCurrencyEarned)
+        .Field("_adRewardDisplay", &GameOverState::_adRewardDisplay)
+        .Field("_homeButton", &GameOverState::_homeButton)
+        .Field("_playButton", &GameOverState::_playButton)
+        .Field("_adForSoftCurrencyButton", &GameOverState::_adForSoftCurrencyButton)
+        .Field("_softCurrencyAdRewardConstant", &GameOverState::_softCurrencyAdRewardConstant)
+        .Field("_softCurrencyAdRewardScoreFactor", &GameOverState::_softCurrencyAdRewardScoreFactor);
+    TypeBuilder<CharacterCamera>("CharacterCamera")
+        .Field("_centerCamera", &CharacterCamera::_centerCamera)
+        .Field("_leftCamera", &CharacterCamera::_leftCamera)
+        .Field("_rightCamera", &CharacterCamera::_rightCamera)
+        .Field("_cameraShakePeriod", &CharacterCamera::_cameraShakePeriod)
+        .Field("_cameraShakeIntensity", &CharacterCamera::_cameraShakeIntensity)
+        .Field("_currentLane", &CharacterCamera::_currentLane);
+    TypeBuilder<CharacterCameraAnchor>("CharacterCameraAnchor")
+        .Field("_target", &CharacterCameraAnchor::_target)
+        .Field("_positionY", &CharacterCameraAnchor::_positionY);
+    TypeBuilder<LockCameraOnPlane>("LockCameraOnPlane")
+        .Field("lockX", &LockCameraOnPlane::lockX)
+        .Field("positionX", &LockCameraOnPlane::positionX)
+        .Field("lockY", &LockCameraOnPlane::lockY)
+        .Field("positionY", &LockCameraOnPlane::positionY)
+        .Field("lockZ", &LockCameraOnPlane::lockZ)
+        .Field("positionZ", &LockCameraOnPlane::positionZ);
+    TypeBuilder<WorldCurvature::Wave>("WorldCurvature.Wave")
+        .Field("Amplitude", &WorldCurvature::Wave::Amplitude)
+        .Field("Frequency", &WorldCurvature::Wave::Frequency)
+        .Field("Phase", &WorldCurvature::Wave::Phase);
+    TypeBuilder<WorldCurvature>("WorldCurvature")
+        .Field("_bias", &WorldCurvature::_bias)
+        .Field("_movements", &WorldCurvature::_movements);
+    TypeBuilder<DayNight>("DayNight")
+        .Field("_transition", &DayNight::_transition)
+        .Field("_ambientColor", &DayNight::_ambientColor)
+        .Field("_fogColor", &DayNight::_fogColor);
+    TypeBuilder<DayNightConfigToolSettings>("DayNightConfigToolSettings")
+        .Field("_totalLength", &DayNightConfigToolSettings::_totalLength)
+        .Field("_ambientColor", &DayNightConfigToolSettings::_ambientColor)
+        .Field("_fogColor", &DayNightConfigToolSettings::_fogColor);
+    TypeBuilder<CharacterFX>("CharacterFX")
+        .Field("coinFx", &CharacterFX::coinFx)
+        .Field("coinSpawnPoint", &CharacterFX::coinSpawnPoint)
+        .Field("clip", &CharacterFX::clip)
+        .Field("destroyDelay", &CharacterFX::destroyDelay);
+    TypeBuilder<CurrencieRotation>("CurrencieRotation")
+        .Field("speedRotation", &CurrencieRotation::speedRotation)
+        .Field("offset", &CurrencieRotation::offset);
+    TypeBuilder<PlayAnimatorOnTrigger>("PlayAnimatorOnTrigger").Field("animator", &PlayAnimatorOnTrigger::animator);
+    TypeBuilder<CoinMultipliedBehavior>("CoinMultipliedBehavior")
+        .Field("_animator", &CoinMultipliedBehavior::_animator);
+    TypeBuilder<WaitAndStopEmit>("WaitAndStopEmit")
+        .Method("SetEmit", &WaitAndStopEmit::SetEmit)
+        .Field("_trailRenderer", &WaitAndStopEmit::_trailRenderer)
+        .Field("_delay", &WaitAndStopEmit::_delay);
 }
 
 }  // namespace game

@@ -1,10 +1,29 @@
 #include "game/ui/QuitGamePopup.h"
 
 #include "engine/Application.h"
+#include "engine/Time.h"
 
 namespace game {
 
 void QuitGamePopup::QuitGame() { engine::Application::Quit(); }
+
+void QuitGamePopup::ShowPopup() {
+    _toggledFrame = engine::Time::FrameCount();
+    GetSceneObject().SetActive(true);
+}
+
+void QuitGamePopup::HidePopup() {
+    _toggledFrame = engine::Time::FrameCount();
+    GetSceneObject().SetActive(false);
+}
+
+bool QuitGamePopup::ToggledThisFrame() const { return _toggledFrame == engine::Time::FrameCount(); }
+
+void QuitGamePopup::OnBackKey() {
+    if (!ToggledThisFrame()) {
+        HidePopup();
+    }
+}
 
 void QuitGamePopup::Awake() {
     if (_resumeButton) {

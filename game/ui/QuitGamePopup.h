@@ -3,6 +3,8 @@
 // leaves the application. It shows and hides by activating its own object, so while hidden it
 // hears neither the back key nor its buttons.
 
+#include <cstdint>
+
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "foundation/gameutils/BackKeyListener.h"
@@ -14,11 +16,15 @@ void RegisterGameTypes();
 
 class QuitGamePopup : public foundation::BackKeyListener {
 public:
-    void ShowPopup() { GetSceneObject().SetActive(true); }
-    void HidePopup() { GetSceneObject().SetActive(false); }
+    void ShowPopup();
+    void HidePopup();
     static void QuitGame();
 
-    void OnBackKey() override { HidePopup(); }
+    // One back-key release both opens the popup (from the menu) and closes it (here), in the
+    // engine's update order. The key that opened or closed it in this frame is spent: the
+    // popup ignores it, and the menu asks ToggledThisFrame before opening it again.
+    void OnBackKey() override;
+    bool ToggledThisFrame() const;
 
 protected:
     void Awake() override;
@@ -31,6 +37,7 @@ private:
     engine::Ref<TweenButton> _quitButton;
     engine::EventId _resumeSubscription = 0;
     engine::EventId _quitSubscription = 0;
+    std::int64_t _toggledFrame = -1;
 };
 
 }  // namespace game

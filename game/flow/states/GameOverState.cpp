@@ -1,0 +1,164 @@
+#include "game/flow/states/GameOverState.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerData.h"
+#include "game/flow/states/ProfileSaving.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/track/TrackManager.h"
+
+namespace game {
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) {
+        text->SetText(std::move(value));
+    }
+}
+
+CharacterInputController* ControllerOf(const engine::Ref<TrackManager>& track) {
+    if (!track || !track->characterController) {
+        return nullptr;
+    }
+    return track->characterController->GetComponent<CharacterInputController>();
+}
+
+std::int64_t TodayNumber() {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow().time_since_epoch()).count();
+    return seconds / 86400;
+}
+
+}  // namespace
+
+std::int32_t GameOverState::AdReward(std::int32_t constant, float factor, std::int32_t score) {
+    float product = factor * static_cast<float>(score);
+    return constant + static_cast<std::int32_t>(std::floor(product));
+}
+
+bool GameOverState::ShouldAskForReview(std::int32_t score, std::int64_t daysSinceCreation) {
+    return daysSinceCreation >= MINIMUM_DAYS_TO_ASK_FOR_REVIEW && score > MINIMUM_POINTS_TO_ASK_FOR_REVIEW;
+}
+
+void GameOverState::Awake() {
+    if (_homeButton) {
+        _homeButton->OnClick().Add([this] { GoToLoadout(); });
+    }
+    if (_playButton) {
+        _playButton->OnClick().Add([this] { RunAgain(); });
+    }
+    if (_adForSoftCurrencyButton) {
+        _adForSoftCurrencyButton->OnClick().Add([this] { ShowAdForSoftCurrency(); });
+    }
+}
+
+void GameOverState::Enter(AState* /*from*/) {
+    if (canvas) {
+        canvas->SetActive(true);
+    }
+    // A reward key the reward manager has no record of counts as available; its availability
+    // is followed here once the reward manager is part of the game.
+    if (_adForSoftCurrencyButton) {
+        _adForSoftCurrencyButton->SetInteractable(true);
+    }
+    std::int32_t score = trackManager ? trackManager->Score() : 0;
+    adRewardAmount = AdReward(_softCurrencyAdRewardConstant, _softCurrencyAdRewardScoreFactor, score);
+    CharacterInputController* controller = ControllerOf(trackManager);
+    SetText(_runScore, std::to_string(score));
+    SetText(_softCurrencyEarned, std::to_string(controller != nullptr ? controller->coins() : 0));
+    SetText(_hardCurrencyEarned, std::to_string(controller != nullptr ? controller->premium() : 0));
+    SetText(_adRewardDisplay, "+ " + std::to_string(adRewardAmount));
+    // The missions popup opens here when a mission is complete, once it is part of the game.
+    SaveProfileOrLog();
+    AskForReviewAfterLongRun(score);
+}
+
+void GameOverState::AskForReviewAfterLongRun(std::int32_t score) {
+    std::int64_t days = TodayNumber() - engine::Preferences::GetInt("CreationDate", 0);
+    if (!ShouldAskForReview(score, days)) {
+        return;
+    }
+    if (!s_TryAskingForReview) {
+        engine::Log::Info("[GameOverState] A review would be asked for here; the review module is not in the game yet");
+        return;
+    }
+    s_TryAskingForReview(CUSTOM_TRIGGER);
+}
+
+void GameOverState::ShowAdForSoftCurrency() {
+    if (_adForSoftCurrencyButton) {
+        _adForSoftCurrencyButton->SetInteractable(false);
+    }
+    engine::Ref<GameOverState> self(this);
+    auto answer = [self](bool earned) {
+        if (!self) {
+            return;
+        }
+        if (!earned) {
+            if (self->_adForSoftCurrencyButton) {
+                self->_adForSoftCurrencyButton->SetInteractable(true);
+            }
+            return;
+        }
+        if (PlayerData* profile = PlayerData::instance()) {
+            profile->wallet.SetCoins(profile->wallet.Coins() + self->adRewardAmount);
+        }
+        SaveProfileOrLog();
+    };
+    if (!s_ShowAdForSoftCurrency) {
+        engine::Log::Warning("[GameOverState] No rewarded ad can be shown yet");
+        answer(false);
+        return;
+    }
+    s_ShowAdForSoftCurrency(answer);
+}
+
+void GameOverState::Exit(AState* /*to*/) {
+    if (canvas) {
+        canvas->SetActive(false);
+    }
+    FinishRun();
+}
+
+void GameOverState::FinishRun() {
+    if (PlayerData* profile = PlayerData::instance(); profile != nullptr && trackManager) {
+        profile->InsertScore(trackManager->Score());
+    }
+    SaveProfileOrLog();
+    if (trackManager) {
+        trackManager->End();
+    }
+    // When the profile allows ads, the interstitial of the results shows here once the ads
+    // part is in the game.
+}
+
+void GameOverState::GoToLoadout() {
+    if (trackManager) {
+        trackManager->SetAttempts(0);
+    }
+    if (manager != nullptr) {
+        manager->SwitchState("Loadout");
+    }
+}
+
+void GameOverState::RunAgain() {
+    if (trackManager) {
+        trackManager->SetAttempts(0);
+    }
+    if (manager != nullptr) {
+        manager->SwitchState("Game");
+    }
+}
+
+// Only the current state acts on the key; the results' object stays active in the menu too.
+void GameOverState::OnBackKey() {
+    if (manager != nullptr && manager->TopState() == this) {
+        GoToLoadout();
+    }
+}
+
+}  // namespace game

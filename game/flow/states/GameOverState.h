@@ -1,0 +1,79 @@
+#pragma once
+// GameOverState, the state "GameOver": the results after a run. On entry it shows the score
+// and the coins and premia collected, saves the profile, offers bonus coins for a rewarded ad
+// and may ask for a store review after a long run. Leaving it, by any way, finishes the run:
+// the score is submitted, the profile saved and the track torn down.
+//
+// The rewarded ad with its reward claim, the interstitial, the missions popup, the shop and
+// the review module belong to their own parts; the ad and the review request go through the
+// hooks below until those parts are in the game.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "engine/Text.h"
+#include "game/flow/AState.h"
+#include "game/ui/TweenButton.h"
+
+namespace game {
+
+class TrackManager;
+
+class GameOverState : public AState {
+public:
+    static constexpr std::int32_t MINIMUM_DAYS_TO_ASK_FOR_REVIEW = 4;
+    static constexpr std::int32_t MINIMUM_POINTS_TO_ASK_FOR_REVIEW = 1000;
+    static constexpr const char* CUSTOM_TRIGGER = "D4LongRun";
+
+    // Shows the bonus-coins ad and claims its reward; answers once, true when the coins are
+    // earned. Unset until the ads part is in the game: the offer then answers false at once.
+    using RewardedCoinsAd = std::function<void(std::function<void(bool earned)> answer)>;
+    static inline RewardedCoinsAd s_ShowAdForSoftCurrency;
+    // Asks the review module, with the custom trigger kind and this trigger name.
+    static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
+
+    // Constant + floor(factor × score), the product in single precision.
+    static std::int32_t AdReward(std::int32_t constant, float factor, std::int32_t score);
+    // More than 1000 points, from the fourth whole day after the creation day.
+    static bool ShouldAskForReview(std::int32_t score, std::int64_t daysSinceCreation);
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override {}
+    std::string GetName() override { return "GameOver"; }
+    void OnBackKey() override;
+
+    void GoToLoadout();
+    void RunAgain();
+    void ShowAdForSoftCurrency();
+    void FinishRun();
+
+    std::int32_t AdRewardAmount() const { return adRewardAmount; }
+
+    // Scene data.
+    engine::Ref<TrackManager> trackManager;
+    engine::Ref<engine::SceneObject> canvas;
+    engine::Ref<engine::Text> _runScore;
+    engine::Ref<engine::Text> _softCurrencyEarned;
+    engine::Ref<engine::Text> _hardCurrencyEarned;
+    engine::Ref<engine::Text> _adRewardDisplay;
+    engine::Ref<TweenButton> _homeButton;
+    engine::Ref<TweenButton> _playButton;
+    engine::Ref<TweenButton> _adForSoftCurrencyButton;
+    std::int32_t _softCurrencyAdRewardConstant = 0;
+    float _softCurrencyAdRewardScoreFactor = 0.0f;
+
+protected:
+    void Awake() override;
+
+private:
+    void AskForReviewAfterLongRun(std::int32_t score);
+
+    std::int32_t adRewardAmount = 0;
+};
+
+}  // namespace game

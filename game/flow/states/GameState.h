@@ -1,0 +1,169 @@
+#pragma once
+// GameState, the state "Game": one run of the track, from the loading overlay to the moment
+// the runner has no life left, then the second-chance offer and the results. While it is on
+// top it ticks the running power-ups and their HUD icons, the HUD texts and the run hook
+// (the tutorial, on a first run). It owns the pause menu and the reaction to the app losing
+// focus.
+//
+// The run's music stems, the rewarded ad of the second chance and the score-ladder rows
+// (score to beat, next challenge) belong to the audio, ads and ladder parts; until they are
+// part of the game the run plays without them (see ShowRewardedAd for the ad's hook).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Event.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "engine/Template.h"
+#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/AState.h"
+#include "game/flow/Modifier.h"
+#include "game/runner/consumables/ConsumableType.h"
+#include "game/ui/TweenButton.h"
+
+namespace game {
+
+class CharacterInputController;
+class Consumable;
+class TrackManager;
+
+class GameState : public AState {
+public:
+    // A HUD icon and the power-up it stands for.
+    struct PowerupIcon {
+        engine::Ref<engine::SceneObject> icon;
+        engine::Ref<Consumable> linkedConsumable;
+    };
+
+    // Shows the rewarded ad of the second chance and answers once, true for an ad that was
+    // shown and closed. Unset until the ads part is in the game: the offer then answers false
+    // at once and the timer runs on.
+    using RewardedAdForLife = std::function<void(std::function<void(bool valid)> answer)>;
+    static inline RewardedAdForLife s_ShowAdForLife;
+
+    // New each time the state is entered; the death event carries it.
+    static const std::string& RunId() { return s_RunId; }
+
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override;
+    std::string GetName() override { return "Game"; }
+    void OnBackKey() override;
+
+    void StartGame(bool isSecondChance);
+    void Pause() { Pause(true, true); }
+    void Pause(bool displayMenu, bool pauseAudio);
+    void Resume(bool displayHud, bool isTutorial);
+    void OnPauseMenuResumeClicked() { Resume(true, false); }
+    void QuitToLoadout();
+    void GameOver();
+    void PremiumForLife();
+    void ShowRewardedAd();
+    void SecondWind();
+    void FinishTutorial();
+
+    bool IsFinished() const { return m_Finished; }
+    bool IsOfferOpen() const { return _offerOpen; }
+    float SecondChanceTimeLeft() const { return secondChanceTimeLeft; }
+    Modifier& CurrentModifier() const { return *currentModifier; }
+    const std::vector<PowerupIcon>& PowerupIcons() const { return m_PowerupIcons; }
+    CharacterInputController* Controller() const;
+
+    // Scene data.
+    engine::Ref<engine::SceneObject> canvas;
+    engine::Ref<TrackManager> trackManager;
+    std::shared_ptr<engine::AudioClip> gameTheme;
+    std::int32_t _maxRetries = 1;
+    engine::Ref<engine::Text> coinText;
+    engine::Ref<engine::Text> premiumText;
+    engine::Ref<engine::Text> scoreText;
+    engine::Ref<engine::Text> distanceText;
+    engine::Ref<engine::Text> multiplierText;
+    engine::Ref<engine::RectTransform> powerupZone;
+    double _minimumLoadingTime = 0.0;
+    engine::Ref<engine::SceneObject> _multiplierUp;
+    engine::Ref<engine::SceneObject> _multiplierDown;
+    engine::Ref<engine::SceneObject> _multiplierPowerUpEffect;
+    engine::Ref<engine::SceneObject> pauseMenu;
+    engine::Ref<engine::SceneObject> wholeUI;
+    engine::Ref<engine::SceneObject> pauseButton;
+    engine::Ref<engine::SceneObject> armorPowerUpButtonParent;
+    engine::Ref<engine::Image> armorPowerUpIcon;
+    engine::Ref<engine::Image> _powerupCoolDown;
+    engine::Ref<engine::SceneObject> inventoryButtonParent;
+    engine::Ref<engine::Image> inventoryIcon;
+    engine::Ref<engine::SceneObject> secondChancePopup;
+    float secondChangeTime = 5.0f;
+    engine::Ref<engine::Image> secondChanceTimerFill;
+    engine::Ref<engine::Text> premiumCurrencyOwned;
+    engine::Ref<TweenButton> premiumForLifeButton;
+    engine::Ref<TweenButton> adsForLifeButton;
+    std::shared_ptr<engine::Template> PowerupIconPrefab;
+    engine::Ref<engine::Text> tutorialValidatedObstacles;
+    engine::Ref<engine::SceneObject> sideSlideTuto;
+    engine::Ref<engine::SceneObject> upSlideTuto;
+    engine::Ref<engine::SceneObject> downSlideTuto;
+    engine::Ref<TweenButton> _pauseMenuQuitToLoadoutButton;
+    engine::Ref<TweenButton> _pauseMenuResumeButton;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+private:
+    bool IsCurrent() const;
+    void Subscribe();
+    void Unsubscribe();
+    void OnPowerUp(ConsumableType type, bool started);
+    void ReturnToMenuAfterFailedLoad();
+    void FinishResume(bool displayHud);
+    void OpenCountDown(std::function<void(GameState&)> then);
+
+    // HUD and power-ups, once per frame.
+    void HandleDeath(CharacterInputController& controller);
+    void TickPowerups(CharacterInputController& controller);
+    PowerupIcon* FindIcon(const Consumable& consumable);
+    void UpdateHud(CharacterInputController* controller);
+    void ShowCarried(const engine::Ref<engine::SceneObject>& parent, const engine::Ref<engine::Image>& icon,
+                     const Consumable* carried);
+    void ClearPowerupIcons();
+
+    // Routines.
+    engine::Task<void> LoadingOverlay();
+    engine::Task<void> GameOverRoutine();
+    engine::Task<void> SecondChanceOffer();
+
+    static inline std::string s_RunId;
+
+    std::shared_ptr<Modifier> currentModifier = std::make_shared<Modifier>();
+    bool m_Finished = false;
+    std::vector<PowerupIcon> m_PowerupIcons;
+    bool m_WasMoving = false;
+    bool m_GameoverSelectionDone = false;
+    bool m_GameoverSelectionPaused = false;
+    float secondChanceTimeLeft = 0.0f;
+    bool _offerOpen = false;
+
+    engine::Ref<CharacterInputController> _subscribedController;
+    engine::EventId _powerUpStarted = 0;
+    engine::EventId _powerUpEnded = 0;
+    engine::EventId _multiplierDownHandler = 0;
+    engine::EventId _multiplierUpHandler = 0;
+    engine::EventId _premiumForLifeHandler = 0;
+    engine::EventId _adsForLifeHandler = 0;
+    engine::EventId _pauseQuitHandler = 0;
+    engine::EventId _pauseResumeHandler = 0;
+};
+
+}  // namespace game

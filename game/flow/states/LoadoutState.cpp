@@ -1,0 +1,187 @@
+#include "game/flow/states/LoadoutState.h"
+
+#include "engine/Addressables.h"
+#include "engine/Awaitables.h"
+#include "engine/Log.h"
+#include "engine/Shader.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerData.h"
+#include "game/flow/states/ProfileSaving.h"
+#include "game/runner/character/Character.h"
+#include "game/runner/character/CharacterDatabase.h"
+#include "game/runner/themes/ThemeDatabase.h"
+#include "services/localization/game/LocalizationSystem.h"
+
+namespace game {
+namespace {
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+std::string Localized(const char* key, const char* fallback) {
+    LocalizationSystem* localization = LocalizationSystem::Instance();
+    return localization != nullptr ? localization->Localize(key, fallback) : fallback;
+}
+
+std::string SelectedCharacterName() {
+    PlayerData* profile = PlayerData::instance();
+    if (profile == nullptr || profile->usedCharacter < 0 ||
+        static_cast<std::size_t>(profile->usedCharacter) >= profile->characters.size()) {
+        return {};
+    }
+    return profile->characters[static_cast<std::size_t>(profile->usedCharacter)];
+}
+
+}  // namespace
+
+void LoadoutState::Enter(AState* /*from*/) {
+    GetSceneObject().SetActive(true);
+    if (characterCamera) {
+        characterCamera->ChangeLane(1);
+    }
+    SetActive(inventoryCanvas, true);
+    if (skyMeshFilter) {
+        skyMeshFilter->GetSceneObject().SetActive(true);
+    }
+    SetActive(gradientUI, true);
+    engine::Shader::SetGlobalFloat(engine::Shader::PropertyToID("_BlinkingValue"), 0.0f);
+    // The menu music goes on stem 0 of the music player here once the audio part is in the game.
+    if (runButton) {
+        runButton->SetInteractable(false);
+    }
+    if (runButtonText) {
+        runButtonText->SetText(Localized("GenericLoading", "Loading..."));
+    }
+    Refresh();
+}
+
+void LoadoutState::Refresh() {
+    if (PlayerData* profile = PlayerData::instance()) {
+        if (_softCurrencyDisplay) {
+            _softCurrencyDisplay->SetText(std::to_string(profile->wallet.Coins()));
+        }
+        if (_hardCurrencyDisplay) {
+            _hardCurrencyDisplay->SetText(std::to_string(profile->wallet.Premia()));
+        }
+    }
+    StartRoutine(PopulateCharacters());
+}
+
+void LoadoutState::Tick() {
+    if (runButton && !runButton->Interactable() && ThemeDatabase::loaded() && CharacterDatabase::loaded()) {
+        runButton->SetInteractable(true);
+        if (runButtonText) {
+            runButtonText->SetText(Localized("ButtonPlay", "Play"));
+        }
+    }
+    PlayerData* profile = PlayerData::instance();
+    SetActive(charSelect, profile != nullptr && profile->characters.size() > 1);
+}
+
+engine::Task<void> LoadoutState::PopulateCharacters() {
+    if (m_IsLoadingCharacter) {
+        co_return;
+    }
+    m_IsLoadingCharacter = true;
+    Character* found = CharacterDatabase::GetCharacter(SelectedCharacterName());
+    while (found == nullptr) {
+        co_await engine::Delay(1000);
+        found = CharacterDatabase::GetCharacter(SelectedCharacterName());
+    }
+    std::string name = found->characterName;
+    engine::AddressableHandle load = engine::Addressables::InstantiateAsync(name);
+    bool loaded = true;
+    try {
+        co_await load.Completion();
+    } catch (const std::exception&) {
+        loaded = false;
+    }
+    engine::SceneObject* instance = loaded ? load.Instance().Get() : nullptr;
+    if (instance == nullptr || !charPosition) {
+        engine::Log::Warning("Unable to load character " + name + ".");
+        engine::Addressables::Release(load);
+        m_IsLoadingCharacter = false;
+        co_return;
+    }
+    instance->GetTransform().SetParent(charPosition.Get(), false);
+    instance->GetTransform().SetRotation(k_FlippedYAxisRotation);
+    ReleasePreview();
+    m_Character = load;
+    // Out of sight for the frame it appears in, so its first pose is never seen.
+    instance->GetTransform().SetLocalPosition({1000.0f, 0.0f, 0.0f});
+    SettleAtEndOfFrame(instance).Forget();
+    m_IsLoadingCharacter = false;
+}
+
+engine::Task<void> LoadoutState::SettleAtEndOfFrame(engine::Ref<engine::SceneObject> preview) {
+    co_await engine::EndOfFrame();
+    if (preview) {
+        preview->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    }
+}
+
+void LoadoutState::ReleasePreview() {
+    if (m_Character.IsValid()) {
+        engine::Addressables::Release(m_Character);
+    }
+    m_Character = {};
+}
+
+void LoadoutState::ChangeCharacter(int dir) {
+    PlayerData* profile = PlayerData::instance();
+    if (profile == nullptr) {
+        return;
+    }
+    auto owned = static_cast<std::int32_t>(profile->characters.size());
+    profile->usedCharacter += dir;
+    if (profile->usedCharacter >= owned) {
+        profile->usedCharacter = 0;
+    } else if (profile->usedCharacter < 0) {
+        profile->usedCharacter = owned - 1;
+    }
+    StartRoutine(PopulateCharacters());
+}
+
+void LoadoutState::StartGame() {
+    PlayerData* profile = PlayerData::instance();
+    if (profile != nullptr && profile->tutorialDone && profile->ftueLevel == 1) {
+        profile->ftueLevel = 2;
+        SaveProfileOrLog();
+    }
+    if (manager != nullptr) {
+        manager->SwitchState("Game");
+    }
+}
+
+bool LoadoutState::CanQuit() const {
+    // The shop, settings, cross-app, cross-app rewards, missions and score-ladder screens each
+    // add their visibility flag here as they become part of the game.
+    return true;
+}
+
+// Only the current state acts on the key: the menu's object stays active during a run.
+void LoadoutState::OnBackKey() {
+    if (manager == nullptr || manager->TopState() != this || !CanQuit() || !_quitGamePopup) {
+        return;
+    }
+    if (_quitGamePopup->GetSceneObject().ActiveSelf() || _quitGamePopup->ToggledThisFrame()) {
+        return;
+    }
+    _quitGamePopup->ShowPopup();
+}
+
+void LoadoutState::Exit(AState* /*to*/) {
+    SetActive(inventoryCanvas, false);
+    ReleasePreview();
+    if (skyMeshFilter) {
+        skyMeshFilter->GetSceneObject().SetActive(false);
+    }
+    SetActive(gradientUI, false);
+    // The booster chosen in the selector goes to the run's controller as its carried booster
+    // here once the booster selector is part of the game.
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+// LoadoutState, the state "Loadout": the main menu between runs. It shows the selected
+// character standing in the menu scene and the wallet, keeps the run button disabled until
+// the character and theme catalogues have loaded, lets the player change the character and,
+// with the back key, asks whether to leave the game.
+//
+// The shop, settings, missions, score-ladder and cross-app screens, the booster selector and
+// the menu music belong to their own parts and join this menu as they arrive; CanQuit reads
+// the screens' visibility flags then.
+
+#include <string>
+
+#include "engine/AddressableHandle.h"
+#include "engine/AudioClip.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Quaternion.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "game/flow/AState.h"
+#include "game/runner/cameras/CharacterCamera.h"
+#include "game/ui/QuitGamePopup.h"
+#include "game/ui/TweenButton.h"
+
+namespace game {
+
+class LoadoutState : public AState {
+public:
+    void Enter(AState* from) override;
+    void Exit(AState* to) override;
+    void Tick() override;
+    std::string GetName() override { return "Loadout"; }
+    void OnBackKey() override;
+
+    void Refresh();
+    void StartGame();
+    void ChangeCharacter(int dir);
+    // No other screen of the menu is open.
+    bool CanQuit() const;
+
+    engine::SceneObject* PreviewCharacter() const { return m_Character.Instance().Get(); }
+    bool IsLoadingCharacter() const { return m_IsLoadingCharacter; }
+
+    // Scene data.
+    engine::Ref<engine::SceneObject> inventoryCanvas;
+    engine::Ref<engine::SceneObject> charSelect;
+    engine::Ref<engine::Transform> charPosition;
+    engine::Ref<engine::Text> _softCurrencyDisplay;
+    engine::Ref<engine::Text> _hardCurrencyDisplay;
+    engine::Ref<TweenButton> runButton;
+    engine::Ref<engine::Text> runButtonText;
+    engine::Ref<engine::MeshRenderer> skyMeshFilter;
+    engine::Ref<engine::SceneObject> gradientUI;
+    std::shared_ptr<engine::AudioClip> menuTheme;
+    engine::Ref<CharacterCamera> characterCamera;
+    engine::Ref<QuitGamePopup> _quitGamePopup;
+
+private:
+    engine::Task<void> PopulateCharacters();
+    void ReleasePreview();
+    static engine::Task<void> SettleAtEndOfFrame(engine::Ref<engine::SceneObject> preview);
+
+    engine::AddressableHandle m_Character;
+    bool m_IsLoadingCharacter = false;
+    engine::Quaternion k_FlippedYAxisRotation = engine::Quaternion::Euler({0.0f, 180.0f, 0.0f});
+};
+
+}  // namespace game

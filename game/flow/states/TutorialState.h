@@ -1,0 +1,11 @@
+#pragma once
+// TutorialState: the run state under another type name. It adds nothing and answers "Game"
+// too, so the two cannot share a state list.
+
+#include "game/flow/states/GameState.h"
+
+namespace game {
+
+class TutorialState : public GameState {};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// CharacterCameraAnchor: the point the lane cameras follow. It keeps the target's x and z but
+// its own height, which the controller raises while the runner flies.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+
+namespace game {
+
+void RegisterGameTypes();
+
+class CharacterCameraAnchor : public engine::Component {
+public:
+    void OverridePositionY(float posY) { _positionY = posY; }
+    float PositionY() const { return _positionY; }
+
+protected:
+    // After every Update, so it sees where the runner moved to this frame.
+    void LateUpdate() override;
+
+private:
+    friend void RegisterGameTypes();
+
+    engine::Ref<engine::Transform> _target;
+    float _positionY = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/runner/cameras/CurrencieRotation.h"
+
+#include "engine/MeshRenderer.h"
+
+namespace game {
+
+void CurrencieRotation::OnEnable() {
+    // The material belongs to this renderer alone, so its values are per renderer.
+    auto* renderer = GetComponent<engine::MeshRenderer>();
+    if (renderer == nullptr) {
+        return;
+    }
+    renderer->GetMaterial().SetFloat("_OffsetRotation", GetTransform().Position().z * offset);
+    renderer->GetMaterial().SetFloat("_SpeedRotation", speedRotation);
+}
+
+}  // namespace game

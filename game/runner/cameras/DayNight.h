@@ -1,0 +1,33 @@
+#pragma once
+// DayNight: the day-night cycle of a run, as global shader values and the fog colour. It
+// loops over the transition curve's length while a run is on top of the state stack and
+// stands at time 0 elsewhere.
+
+#include "engine/AnimationCurve.h"
+#include "engine/Component.h"
+#include "engine/Gradient.h"
+
+namespace game {
+
+void RegisterGameTypes();
+
+class DayNight : public engine::Component {
+public:
+    static int AmbientColorShaderProperty();
+    static int TransitionShaderProperty();
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    friend void RegisterGameTypes();
+
+    static bool RunOnTop();
+
+    engine::AnimationCurve _transition;
+    engine::Gradient _ambientColor;
+    engine::Gradient _fogColor;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// DayNightConfigToolSettings: what the day-night authoring tool keeps between sessions; the
+// game reads nothing of it at run time.
+
+#include "engine/Asset.h"
+#include "engine/Gradient.h"
+
+namespace game {
+
+class DayNightConfigToolSettings : public engine::Asset {
+public:
+    float _totalLength = 0.0f;
+    engine::Gradient _ambientColor;
+    engine::Gradient _fogColor;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// PlayAnimatorOnTrigger: fires the animator trigger "Play" when the runner enters its trigger.
+
+#include "engine/Animator.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace game {
+
+void RegisterGameTypes();
+
+class PlayAnimatorOnTrigger : public engine::Component {
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    friend void RegisterGameTypes();
+
+    static constexpr int s_PlayHash = engine::Animator::StringToHash("Play");
+
+    engine::Ref<engine::Animator> animator;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/runner/cameras/WaitAndStopEmit.h"
+
+#include "engine/Awaitables.h"
+
+namespace game {
+
+void WaitAndStopEmit::OnEnable() {
+    if (_trailRenderer) {
+        _trailRenderer->SetEmitting(false);
+    }
+}
+
+void WaitAndStopEmit::Update() {
+    if (!_emit) {
+        return;
+    }
+    _emit = false;
+    ++_burst;
+    StartRoutine(WaitAndStopAsync(_burst));
+}
+
+engine::Task<void> WaitAndStopEmit::WaitAndStopAsync(int burst) {
+    if (_trailRenderer) {
+        _trailRenderer->SetEmitting(true);
+    }
+    co_await engine::Delay(static_cast<int>(_delay * 1000.0f));
+    if (burst == _burst && _trailRenderer) {
+        _trailRenderer->SetEmitting(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// WaitAndStopEmit: a trail that bursts when the object's animation raises `_emit` and stops
+// `_delay` seconds later; a new raise within the delay extends the burst.
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/TrailRenderer.h"
+
+namespace game {
+
+void RegisterGameTypes();
+
+class WaitAndStopEmit : public engine::Component {
+public:
+    // What the animation sets.
+    void SetEmit(bool emit) { _emit = emit; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    friend void RegisterGameTypes();
+
+    // Only the latest burst stops the trail: an earlier one that wakes up finds itself replaced.
+    engine::Task<void> WaitAndStopAsync(int burst);
+
+    engine::Ref<engine::TrailRenderer> _trailRenderer;
+    float _delay = 0.0f;
+    bool _emit = false;
+    int _burst = 0;
+};
+
+}  // namespace game
