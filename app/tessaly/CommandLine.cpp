@@ -36,6 +36,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (*line.frames < 0) {
                 throw std::invalid_argument("--frames cannot be negative");
             }
+        } else if (arg == "--bot") {
+            line.bot = true;
+        } else if (arg == "--runs") {
+            line.runs = Number<int>(arg, value());
+            if (*line.runs < 1) {
+                throw std::invalid_argument("--runs needs at least 1 run");
+            }
         } else if (arg == "--data-dir") {
             line.dataDir = std::string(value());
         } else if (arg == "--screenshot") {
@@ -58,18 +65,26 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.screenshot && (!line.frames || *line.frames < 1)) {
         throw std::invalid_argument("--screenshot needs --frames N with N at least 1: the frame to write");
     }
+    if (line.bot && !line.headless) {
+        throw std::invalid_argument("--bot plays on the fixed step, so it needs --headless");
+    }
+    if (line.runs && !line.bot) {
+        throw std::invalid_argument("--runs counts the scripted player's runs, so it needs --bot");
+    }
     return line;
 }
 
 const char* Usage() {
     return "usage: tessaly [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed S]\n"
-           "               [--set key=value ...]\n"
+           "               [--bot [--runs N]] [--set key=value ...]\n"
            "  (no flag)          play in a window: arrow keys, a mouse drag to swipe, Escape to go back\n"
            "  --headless         run without a window on a fixed step of 1/30 s\n"
            "  --frames N         stop after N frames (default: until the game quits)\n"
            "  --screenshot FILE  write frame N of the window to FILE as PNG, then quit\n"
            "  --data-dir DIR     the persistent data folder (default: the 'data_dir' setting)\n"
-           "  --seed S           seed of the shared random generator\n"
+           "  --seed S           seed of the shared random generator (and of the scripted player)\n"
+           "  --bot              with --headless: a scripted player plays, one JSON line per run\n"
+           "  --runs N           with --bot: quit after N runs (default 1)\n"
            "  --set key=value    override a setting of config/settings.json\n";
 }
 

@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<int> seed;
     std::optional<std::string> screenshot;  // PNG of the last frame; the window only, with frames
+    bool bot = false;             // the scripted player plays; headless only
+    std::optional<int> runs;      // with --bot: quit after this many runs
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/SpineState.h"
+#include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/window/WindowRun.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
@@ -14,6 +15,7 @@
 #include "engine/NullRenderer.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
@@ -38,6 +40,12 @@ void StartGame(const tessaly::CommandLine& line) {
     engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
     // Screens load through the main queue; a first scene without a runner still gets one.
     foundation::AddressableQueueRunner::EnsureInstance();
+    if (line.bot) {
+        // Persistent, so it keeps its tally and its generator across the scenes it plays through.
+        engine::SceneObject& player = engine::SceneObject::Create("ScriptedPlayer");
+        engine::SceneManager::DontDestroyOnLoad(player);
+        player.AddComponent<tessaly::bot::ScriptedPlayer>().Configure(line.seed.value_or(0), line.runs.value_or(1));
+    }
 }
 
 int RunHeadless(const tessaly::CommandLine& line) {

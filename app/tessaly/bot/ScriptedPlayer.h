@@ -1,0 +1,80 @@
+#pragma once
+// ScriptedPlayer: plays the game headless as a person would, by queuing arrow keys into the
+// engine's input. Each frame it looks at the obstacles hanging from the track's live segments,
+// sorts them into lanes relative to the runner, and when one on its lane comes within its
+// reaction distance it changes to a clear lane, jumps or slides. It is good but not perfect:
+// now and then it looks away for a moment, drawn from a generator of its own so the game's
+// randomness stays the game's, and so it dies by itself sooner or later.
+//
+// It also keeps the run's tally (frames, hits) and, when the track stops after having moved,
+// hands a RunReport to RunEnded and counts the run; after the last one the game quits.
+
+#include <cstdint>
+#include <random>
+
+#include "app/tessaly/bot/RunReport.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace game {
+class CharacterCollider;
+class CharacterInputController;
+class TrackManager;
+}  // namespace game
+
+namespace tessaly::bot {
+
+class ScriptedPlayer : public engine::Component {
+public:
+    // Seconds it takes to react, at the current speed, plus a margin in metres.
+    float reactionTime = 0.35f;
+    float reactionMargin = 1.5f;
+    // Now and then it looks away for a moment: the chance of a lapse per second of the run,
+    // and how long one lasts.
+    float lapseChance = 0.08f;
+    float lapseSeconds = 0.5f;
+
+    // Before the first frame: the seed of its own generator (printed in every report) and
+    // the runs to play before the game quits (0: never quits).
+    void Configure(std::int64_t seed, std::int32_t runs);
+    std::int32_t RunsDone() const { return m_RunsDone; }
+
+    engine::Event<const RunReport&> RunEnded;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Threat {
+        float distance = 0.0f;
+        bool jumpable = false;
+        bool slidable = false;
+    };
+    static constexpr int k_Lanes = 3;
+    // Obstacles stand on their origin and run about this far either side of it.
+    static constexpr float k_ObstacleHalfDepth = 0.25f;
+
+    void BeginRun(game::TrackManager& track);
+    void EndRun(game::TrackManager& track);
+    void Play(game::TrackManager& track, game::CharacterInputController& controller);
+    // The nearest noticed obstacle ahead on each lane (distance < 0: none).
+    void LookAhead(game::TrackManager& track, Threat (&lanes)[k_Lanes]);
+    bool Distracted(float deltaTime);
+    double Draw();
+    void Unsubscribe();
+
+    std::mt19937_64 m_Random;
+    std::int64_t m_Seed = 0;
+    std::int32_t m_Runs = 0;
+    std::int32_t m_RunsDone = 0;
+    bool m_InRun = false;
+    RunReport m_Report;
+    std::int64_t m_StartWall = 0;
+    float m_LapseLeft = 0.0f;
+    engine::Ref<game::CharacterCollider> m_Collider;
+    int m_HitListener = 0;
+};
+
+}  // namespace tessaly::bot
