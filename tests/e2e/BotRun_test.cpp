@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>  // the report lines
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
+#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -47,28 +48,33 @@ protected:
 
     // One run as the game scene plays it: the track loads, counts down and releases the runner;
     // the last life lost stops it, as the run state does. Returns the player's report line.
-    std::string PlayRun(int trackSeed, std::int64_t playerSeed) {
+    std::string PlayRun(int trackSeed, std::int64_t playerSeed, std::int32_t runs = 0) {
         engine::Random::InitState(trackSeed);
         rig = std::make_unique<game::testing::RunnerRig>();
         rig->track->SetTrackSeed(trackSeed);
         engine::SceneObject& object = engine::SceneObject::Create("ScriptedPlayer");
         player = &object.AddComponent<ScriptedPlayer>();
-        player->Configure(playerSeed, 0);
+        player->Configure(playerSeed, runs);
         reports.clear();
         player->RunEnded.Add([this](const RunReport& report) { reports.push_back(report); });
+        game::CharacterInputController* controller = rig->controller;
+        controller->LifeController.NoLife.Add([controller] { controller->StopMoving(); });
+        return PlayAgain();
+    }
 
+    // The next run on the same track and player, as the results screen's run-again starts it.
+    std::string PlayAgain() {
+        const std::int32_t before = player->RunsDone();
         rig->track->Begin().Forget();
         for (int frame = 0; frame < 120 && !rig->track->IsLoaded(); ++frame) {
             Step();
         }
         EXPECT_TRUE(rig->track->IsLoaded());
-        game::CharacterInputController* controller = rig->controller;
-        controller->LifeController.NoLife.Add([controller] { controller->StopMoving(); });
         rig->track->CountDownEnded();
-        for (int frame = 0; frame < kMaxRunFrames && player->RunsDone() == 0; ++frame) {
+        for (int frame = 0; frame < kMaxRunFrames && player->RunsDone() == before; ++frame) {
             Step();
         }
-        EXPECT_EQ(player->RunsDone(), 1) << "the player dies by itself within a few minutes";
+        EXPECT_EQ(player->RunsDone(), before + 1) << "the player dies by itself within a few minutes";
         return reports.empty() ? std::string() : reports.back().ToJsonLine();
     }
 
@@ -117,6 +123,23 @@ TEST_F(BotRunTest, TheSameSeedsPlayTheSameRunAndAnotherPlayerSeedPlaysItsOwn) {
     nlohmann::json other = WithoutWallTime(PlayRun(23, 10));
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other) << "the player's seed draws its own lapses";
+}
+
+TEST_F(BotRunTest, NumbersItsRunsAndQuitsTheGameAfterTheLast) {
+    PlayRun(31, 4, 3);
+    for (int run = 2; run <= 3; ++run) {
+        EXPECT_FALSE(engine::Application::IsQuitRequested()) << "before run " << run;
+        rig->track->End();
+        Step();
+        PlayAgain();
+    }
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    ASSERT_EQ(reports.size(), 3u);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].run, static_cast<std::int32_t>(i) + 1);
+        EXPECT_EQ(reports[i].seed, 4);
+        EXPECT_GT(reports[i].frames, 0);
+    }
 }
 
 }  // namespace
