@@ -1,6 +1,8 @@
 // One engine frame of a scene of plain components in steady state: every Start behind it and
 // every buffer of the frame grown to its size. Targets: no heap allocation in the frame, and
-// a frame well inside the budget (a run's whole frame below 50 us).
+// a frame well inside the budget (a run's whole frame below 50 us). The pooled variant adds as
+// many objects put away before their first frame, as object pools keep them: their components
+// wait for their Start through every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +30,7 @@ private:
     float _elapsed = 0.0f;
 };
 
-void BM_EngineFrame(benchmark::State& state) {
-    BenchWorld world;
-    const std::int64_t count = state.range(0);
-    for (std::int64_t i = 0; i < count; ++i) {
-        engine::SceneObject::Create("Plain " + std::to_string(i)).AddComponent<PlainComponent>();
-    }
+void RunFrames(benchmark::State& state, BenchWorld& world, std::int64_t components) {
     world.Step(kWarmUpFrames);
     world.TraceOneFrameWhenAsked();
     AllocationScope allocations;
@@ -45,11 +42,33 @@ void BM_EngineFrame(benchmark::State& state) {
     auto allocatedBytes = static_cast<double>(allocations.Bytes());
     state.counters["allocs/frame"] = benchmark::Counter(allocationCount, benchmark::Counter::kAvgIterations);
     state.counters["bytes/frame"] = benchmark::Counter(allocatedBytes, benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * count);
+    state.SetItemsProcessed(state.iterations() * components);
+}
+
+void MakePlain(std::int64_t count, bool putAway) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        engine::SceneObject& object = engine::SceneObject::Create("Plain " + std::to_string(i));
+        object.AddComponent<PlainComponent>();
+        object.SetActive(!putAway);
+    }
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    BenchWorld world;
+    MakePlain(state.range(0), false);
+    RunFrames(state, world, state.range(0));
+}
+
+void BM_EngineFramePooled(benchmark::State& state) {
+    BenchWorld world;
+    MakePlain(state.range(0), false);
+    MakePlain(state.range(0), true);
+    RunFrames(state, world, state.range(0));
 }
 
 }  // namespace
 
 BENCHMARK(BM_EngineFrame)->ArgName("components")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFramePooled)->ArgName("components")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

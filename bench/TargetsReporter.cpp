@@ -2,6 +2,7 @@
 
 #include <cstdio>  // snprintf
 #include <ostream>
+#include <utility>  // std::pair
 
 namespace bench {
 namespace {
@@ -32,7 +33,7 @@ const char* Verdict(bool met) {
 
 void Row(std::ostream& out, const std::string& what, const std::string& figure, const std::string& target) {
     char text[256] = {};
-    std::snprintf(text, sizeof(text), "  %-48s %-40s %s\n", what.c_str(), figure.c_str(), target.c_str());
+    std::snprintf(text, sizeof(text), "  %-48s %-52s %s\n", what.c_str(), figure.c_str(), target.c_str());
     out << text;
 }
 
@@ -72,11 +73,17 @@ const TargetsReporter::Figure* TargetsReporter::Find(const std::string& name) co
 }
 
 void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
-    Row(out, "steady-state frame of a run", "not measured yet: needs the run", "< " + Duration(kRunFrameTargetSeconds));
-    Row(out, "spawning one segment", "not measured yet: needs the track", "reported only");
-    for (const char* count : {"100", "1000", "10000"}) {
-        const Figure* frame = Find(std::string("BM_EngineFrame/components:") + count);
-        std::string what = std::string("engine frame, ") + count + " plain components";
+    Row(out, "steady-state frame of a run", "not measured yet: needs the game scene",
+        "< " + Duration(kRunFrameTargetSeconds));
+    PrintSegmentFigures(out);
+    const std::pair<const char*, const char*> frames[] = {
+        {"BM_EngineFrame/components:100", "engine frame, 100 plain components"},
+        {"BM_EngineFrame/components:1000", "engine frame, 1000 plain components"},
+        {"BM_EngineFrame/components:10000", "engine frame, 10000 plain components"},
+        {"BM_EngineFramePooled/components:1000", "engine frame, 1000 plain and 1000 pooled"},
+    };
+    for (const auto& [name, what] : frames) {
+        const Figure* frame = Find(name);
         if (frame == nullptr) {
             Row(out, what, "not run", "");
             continue;
@@ -85,6 +92,22 @@ void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
         Row(out, what, Duration(frame->seconds) + ", " + Number(allocations) + " allocations",
             std::string("0 allocations: ") + Verdict(allocations == 0.0));
     }
+}
+
+void TargetsReporter::PrintSegmentFigures(std::ostream& out) const {
+    const Figure* spawn = Find("BM_SegmentSpawn/manual_time");
+    if (spawn == nullptr) {
+        Row(out, "spawning one segment", "not run", "reported only");
+        return;
+    }
+    Row(out, "spawning one segment",
+        Duration(Counter(spawn->counters, "segment_us") * 1e-6) + " above a quiet frame, " +
+            Number(Counter(spawn->counters, "segments")) + " segments",
+        "reported only");
+    double quietAllocations = Counter(spawn->counters, "quiet_allocs/frame");
+    Row(out, "track frame that spawns nothing (track only)",
+        Duration(Counter(spawn->counters, "quiet_frame_us") * 1e-6) + ", " + Number(quietAllocations) + " allocations",
+        std::string("0 allocations: ") + Verdict(quietAllocations == 0.0));
 }
 
 void TargetsReporter::PrintSaveTarget(std::ostream& out) const {

@@ -28,6 +28,7 @@ private:
 
     const Figure* Find(const std::string& name) const;
     void PrintFrameTargets(std::ostream& out) const;
+    void PrintSegmentFigures(std::ostream& out) const;
     void PrintSaveTarget(std::ostream& out) const;
     void PrintStartUpTarget(std::ostream& out) const;
 

@@ -21,6 +21,7 @@ struct World {
     int batchDepth = 0;
     std::vector<Ref<SceneObject>> batchObjects;
     std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> startBuffer;
     std::vector<Ref<SceneObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Component*> order;
@@ -279,23 +280,32 @@ void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
 }
 
 void Lifecycle::RunPendingStarts() {
+    // Swapped out, so what a Start adds waits for the next frame. The ones still waiting for
+    // their enable (pooled, inactive objects) stay in the swapped-out list, ahead of what was
+    // added, and the two lists trade buffers, so a frame that starts nothing allocates nothing.
     World& w = W();
-    std::vector<Ref<Component>> pending;
+    std::vector<Ref<Component>>& pending = w.startBuffer;
     pending.swap(w.pendingStart);
-    std::vector<Ref<Component>> waiting;
-    for (auto& ref : pending) {
-        Component* c = ref.Get();
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i].Get();
         if (c == nullptr || c->_started || c->_destroyRequested) {
             continue;
         }
         if (!c->IsActiveAndEnabled()) {
-            waiting.push_back(ref);  // starts once it is enabled
+            if (waiting != i) {
+                pending[waiting] = std::move(pending[i]);  // starts once it is enabled
+            }
+            ++waiting;
             continue;
         }
         c->_started = true;
         Invoke(*c, "Start", [c] { c->Start(); });
     }
-    w.pendingStart.insert(w.pendingStart.begin(), waiting.begin(), waiting.end());
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(waiting), pending.end());
+    pending.insert(pending.end(), w.pendingStart.begin(), w.pendingStart.end());
+    w.pendingStart.clear();
+    w.pendingStart.swap(pending);
 }
 
 void Lifecycle::RunUpdates() {
