@@ -134,9 +134,11 @@ void RegisterGameTypes() {
         .Field("_hitObstacleSound", &CharacterCollider::_hitObstacleSound)
         .Field("_coinCollectPitchGain", &CharacterCollider::_coinCollectPitchGain)
         .Field("_coinCollectPitchLoss", &CharacterCollider::_coinCollectPitchLoss)
-        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch);
+        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch)
+        .Field("_characterCamera", &CharacterCollider::_characterCamera);
     TypeBuilder<CharacterInputController>("CharacterInputController")
         .Field("trackManager", &CharacterInputController::trackManager)
+        .Field("cameraAnchor", &CharacterInputController::cameraAnchor)
         .Field("character", &CharacterInputController::character)
         .Field("characterCollider", &CharacterInputController::characterCollider)
         .Field("blobShadow", &CharacterInputController::blobShadow)
@@ -157,7 +159,8 @@ void RegisterGameTypes() {
         .Field("powerupSource", &CharacterInputController::powerupSource)
         .Field("_superJumpVFX", &CharacterInputController::_superJumpVFX)
         .Field("_superJumpVFXPeriod", &CharacterInputController::_superJumpVFXPeriod)
-        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack);
+        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack)
+        .Field("_camera", &CharacterInputController::_camera);
     TypeBuilder<Pursuer>("Pursuer")
         .Field("_animator", &Pursuer::_animator)
         .Field("_character", &Pursuer::_character)

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "foundation/gameutils/FollowTransform.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/states/GameState.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"
@@ -197,6 +198,9 @@ void CharacterCollider::HitObstacle(engine::Collider& other) {
     if (owner == nullptr || IsInvincible() || owner->IsCheatInvincible()) {
         return;
     }
+    if (CharacterCamera* camera = _characterCamera.Get()) {
+        camera->ShakeCamera();
+    }
     TrackManager* track = TrackManager::Instance();
     if (track != nullptr) {
         track->SpeedPenalty();
@@ -250,9 +254,8 @@ void CharacterCollider::Die(bool fatal, const std::string& obstacleType) {
     const float distance = track != nullptr ? track->WorldDistance() : 0.0f;
     const TrackSegment* segment = track != nullptr ? track->CurrentSegment() : nullptr;
     const std::string module = segment != nullptr ? segment->GetSceneObject().Name() : std::string();
-    // The run's id comes from the run state once it is part of the game.
     std::make_shared<DeathEvent>(character != nullptr ? character->characterName : std::string(), obstacleType,
-                                 owner->m_Coins, owner->m_Premium, score, distance, std::string(), module)
+                                 owner->m_Coins, owner->m_Premium, score, distance, GameState::RunId(), module)
         ->Send();
 }
 

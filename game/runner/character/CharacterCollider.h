@@ -22,6 +22,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/Vector3.h"
+#include "game/runner/cameras/CharacterCamera.h"
 #include "game/runner/track/ModifierChain.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ public:
 
     std::vector<engine::Ref<engine::SceneObject>> magnetCoins;
     ModifierChain CoinsMultiplierModifier;
+    engine::Ref<CharacterCamera> _characterCamera;
 
     engine::Event<> OnMultiplierBonusStarted;
     engine::Event<> OnMultiplierBonusEnded;

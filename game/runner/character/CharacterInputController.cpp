@@ -77,11 +77,20 @@ void CharacterInputController::Init() {
         }
         collider->magnetCoins.clear();
     }
-    // The run's tuning asset; the track manager's own reference takes over once it carries one.
-    LifeController.Init(track, engine::Assets::Load<RunBalance>(k_RunBalanceKey));
+    std::shared_ptr<RunBalance> balance = track != nullptr ? track->RunBalance() : nullptr;
+    if (balance == nullptr) {
+        // A run without lives would end at its first frame.
+        engine::Log::Warning(std::string("CharacterInputController: the track has no run balance; using ") +
+                             k_RunBalanceKey);
+        balance = engine::Assets::Load<RunBalance>(k_RunBalanceKey);
+    }
+    LifeController.Init(track, balance);
     m_Audio = GetComponent<engine::AudioSource>();
     m_ObstacleLayer = 1 << engine::LayerMask::NameToLayer("Obstacle");
     armorPowerUpCooldown = 0.0f;
+    if (CharacterCamera* camera = _camera.Get()) {
+        camera->ChangeLane(k_StartingLane);
+    }
 }
 
 void CharacterInputController::Begin() {
@@ -92,6 +101,10 @@ void CharacterInputController::Begin() {
     if (engine::Animator* animator = CharacterAnimator()) {
         animator->SetBool(s_DeadHash, false);
         animator->SetBool(FATAL_HIT_HASH, false);
+    }
+    const TrackManager* track = trackManager.Get();
+    if (CharacterCamera* camera = _camera.Get(); camera != nullptr && (track == nullptr || track->Attempts() <= 0)) {
+        camera->ChangeLane(k_StartingLane);
     }
     if (CharacterCollider* collider = characterCollider.Get()) {
         collider->Init();

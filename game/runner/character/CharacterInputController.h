@@ -21,6 +21,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
 #include "engine/Vector3.h"
+#include "game/runner/cameras/CharacterCamera.h"
+#include "game/runner/cameras/CharacterCameraAnchor.h"
 #include "game/runner/consumables/ConsumableType.h"
 #include "game/runner/lives/CharacterLife.h"
 
@@ -97,6 +99,8 @@ public:
 
     // Scene references and tuning.
     engine::Ref<TrackManager> trackManager;
+    // Follows the character; its height follows the body while flying.
+    engine::Ref<CharacterCameraAnchor> cameraAnchor;
     engine::Ref<Character> character;
     engine::Ref<CharacterCollider> characterCollider;
     engine::Ref<engine::SceneObject> blobShadow;
@@ -121,6 +125,7 @@ public:
     engine::Ref<engine::SceneObject> _superJumpVFX;
     float _superJumpVFXPeriod = 0.0f;
     engine::Ref<engine::SceneObject> _cooldownFeedBack;
+    engine::Ref<CharacterCamera> _camera;
 
     // Tutorial progress, driven by the tutorial run hook.
     std::int32_t currentTutorialLevel = 0;

@@ -102,6 +102,24 @@ TEST_F(CharacterInputControllerTest, LanesStopAtTheEdgesAndMovesWaitForTheRun) {
     EXPECT_FALSE(Runner().IsJumping() || Runner().IsSliding());
 }
 
+TEST_F(CharacterInputControllerTest, TheLaneCameraFollowsTheLaneAndTheAnchorFollowsAFlight) {
+    auto& camera = engine::SceneObject::Create("Cameras").AddComponent<CharacterCamera>();
+    auto& anchor = engine::SceneObject::Create("Anchor").AddComponent<CharacterCameraAnchor>();
+    Runner()._camera = &camera;
+    Runner().cameraAnchor = &anchor;
+    Runner().ChangeLane(+1);
+    EXPECT_EQ(camera.CurrentLane(), 2);
+    Runner().Init();
+    EXPECT_EQ(camera.CurrentLane(), 1);
+
+    Runner().laneChangeSpeed = 30.0f;
+    Runner().Fly(5.0f);
+    Step(5);
+    const float height = rig->collider->GetTransform().LocalPosition().y;
+    EXPECT_GT(height, 0.0f);
+    EXPECT_FLOAT_EQ(anchor.PositionY(), height);
+}
+
 TEST_F(CharacterInputControllerTest, WhileFlyingNoJumpOrSlideStarts) {
     Runner().Fly(5.0f);
     Runner().Jump();

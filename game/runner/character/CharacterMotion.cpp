@@ -191,10 +191,14 @@ void CharacterInputController::MoveBody(engine::Vector3 goal) {
 }
 
 void CharacterInputController::StepFlight() {
-    if (flyState != FlyState::Landing) {
+    if (flyState == FlyState::NotFlying) {
         return;
     }
-    if (characterCollider->GetTransform().LocalPosition().y <= kLandedHeight) {
+    const float height = characterCollider->GetTransform().LocalPosition().y;
+    if (CharacterCameraAnchor* anchor = cameraAnchor.Get()) {
+        anchor->OverridePositionY(height);
+    }
+    if (flyState == FlyState::Landing && height <= kLandedHeight) {
         flyState = FlyState::NotFlying;
         if (engine::Animator* animator = CharacterAnimator()) {
             animator->SetBool(FLYING_HASH, false);
@@ -322,6 +326,9 @@ void CharacterInputController::ChangeLane(int direction) {
                                                        (_laneChangeOvershoot * track->laneOffset));
     }
     PlayRandom(_changeLaneSound);
+    if (CharacterCamera* camera = _camera.Get()) {
+        camera->ChangeLane(lane);
+    }
 }
 
 void CharacterInputController::Fly(float height) {

@@ -17,11 +17,13 @@ inline void RegisterAllTypes() {
 
 }  // namespace game::testing
 
+#include "engine/Assets.h"
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider.h"
 #include "engine/SceneObject.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
+#include "game/runner/lives/RunBalance.h"
 #include "game/runner/track/TrackManager.h"
 
 namespace game::testing {
@@ -34,6 +36,7 @@ struct RunnerRig {
         engine::SceneObject& trackObject = engine::SceneObject::Create("Track");
         trackObject.SetActive(false);
         track = &trackObject.AddComponent<TrackManager>();
+        track->_runBalance = engine::Assets::Load<RunBalance>("balance/RunBalance");
 
         runnerObject = &engine::SceneObject::Create("Runner");
         runnerObject->SetActive(false);
