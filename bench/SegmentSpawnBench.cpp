@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
@@ -46,7 +47,7 @@ void ForgetGameState() {
     game::PlayerData::Destroy();
 }
 
-// The frame ran until `done` holds, or throws after kSetUpFrames.
+// Steps frames until `done` holds; a set-up that takes more than kSetUpFrames never ends.
 template <class Done>
 void StepUntil(BenchWorld& world, const char* what, Done done) {
     for (int frame = 0; !done(); ++frame) {
