@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/SpineState.h"
+#include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/window/WindowRun.h"
 #include "engine/Engine.h"
@@ -53,11 +55,18 @@ int RunHeadless(const tessaly::CommandLine& line) {
     engine::NullRenderer nothing;
     engine.SetRenderer(&nothing);
     StartGame(line);
+    std::optional<tessaly::bot::MenuPresser> menus;
+    if (const auto* player = engine::SceneManager::FindFirstObjectOfType<tessaly::bot::ScriptedPlayer>()) {
+        menus.emplace(engine, *player);
+    }
 
     std::int64_t frames = 0;
     while (!engine.QuitRequested() && (!line.frames || frames < *line.frames)) {
         engine.Step(engine::Engine::kFixedStep);
         ++frames;
+        if (menus) {
+            menus->Tick();
+        }
     }
     engine.SendApplicationQuit();
     engine::Log::Info("headless run ended after " + std::to_string(frames) + " frames");

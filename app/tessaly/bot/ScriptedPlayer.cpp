@@ -11,6 +11,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/states/GameState.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/obstacles/Obstacle.h"
@@ -39,11 +41,20 @@ void ScriptedPlayer::Configure(std::int64_t seed, std::int32_t runs) {
 }
 
 void ScriptedPlayer::Update() {
+    if (!m_InRun) {
+        SeedNextRun();
+    }
     game::TrackManager* track = game::TrackManager::Instance();
     if (track == nullptr) {
         return;
     }
     if (!track->IsMoving()) {
+        game::CharacterInputController* controller = ControllerOf(*track);
+        if (m_InRun && controller != nullptr && controller->tutorialWaitingForValidation &&
+            controller->LifeController.CurrentLife() > 0) {
+            ShowHintedMove(*track, *controller);
+            return;
+        }
         if (m_InRun) {
             EndRun(*track);
         }
@@ -58,6 +69,22 @@ void ScriptedPlayer::Update() {
     }
     if (game::CharacterInputController* controller = ControllerOf(*track)) {
         Play(*track, *controller);
+    }
+}
+
+void ScriptedPlayer::SeedNextRun() const {
+    // The track otherwise seeds itself from the clock; each run gets its own seed from ours,
+    // so the same seed plays the same runs.
+    game::GameManager* manager = game::GameManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    const auto seed = static_cast<std::int32_t>((m_Seed + m_RunsDone) & 0x7fffffff);
+    for (const engine::Ref<game::AState>& state : manager->_states) {
+        auto* run = dynamic_cast<game::GameState*>(state.Get());
+        if (run != nullptr && run->trackManager) {
+            run->trackManager->SetTrackSeed(seed);
+        }
     }
 }
 
@@ -97,7 +124,7 @@ void ScriptedPlayer::EndRun(game::TrackManager& track) {
     std::printf("%s\n", m_Report.ToJsonLine().c_str());
     std::fflush(stdout);
     RunEnded.Invoke(m_Report);
-    if (m_Runs > 0 && m_RunsDone >= m_Runs) {
+    if (Finished()) {
         engine::Application::Quit();
     }
 }
@@ -146,6 +173,33 @@ void ScriptedPlayer::Play(game::TrackManager& track, game::CharacterInputControl
         engine::Input::QueueKeyTap(engine::KeyCode::UpArrow);
     } else if (ahead.slidable && ahead.distance <= controller.slideLength * stretch * 0.5f + k_ObstacleHalfDepth) {
         engine::Input::QueueKeyTap(engine::KeyCode::DownArrow);
+    }
+}
+
+void ScriptedPlayer::ShowHintedMove(game::TrackManager& track, game::CharacterInputController& controller) {
+    // The tutorial freezes before an obstacle until the move its step teaches is made: a lane
+    // change, a jump, then a slide. Once now and then, as a person reads the hint first.
+    if (++m_HintFrames % k_HintFrames != 0) {
+        return;
+    }
+    switch (controller.currentTutorialLevel) {
+    case 0: {
+        Threat lanes[k_Lanes];
+        LookAhead(track, lanes);
+        const int lane = controller.CurrentLane();
+        const bool leftClear = lane > 0 && lanes[lane - 1].distance < 0.0f;
+        engine::Input::QueueKeyTap(leftClear || lane == k_Lanes - 1 ? engine::KeyCode::LeftArrow
+                                                                    : engine::KeyCode::RightArrow);
+        break;
+    }
+    case 1:
+        engine::Input::QueueKeyTap(engine::KeyCode::UpArrow);
+        break;
+    case 2:
+        engine::Input::QueueKeyTap(engine::KeyCode::DownArrow);
+        break;
+    default:
+        break;
     }
 }
 

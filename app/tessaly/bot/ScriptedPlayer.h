@@ -39,6 +39,7 @@ public:
     // the runs to play before the game quits (0: never quits).
     void Configure(std::int64_t seed, std::int32_t runs);
     std::int32_t RunsDone() const { return m_RunsDone; }
+    bool Finished() const { return m_Runs > 0 && m_RunsDone >= m_Runs; }
 
     engine::Event<const RunReport&> RunEnded;
 
@@ -55,10 +56,13 @@ private:
     static constexpr int k_Lanes = 3;
     // Obstacles stand on their origin and run about this far either side of it.
     static constexpr float k_ObstacleHalfDepth = 0.25f;
+    static constexpr int k_HintFrames = 20;
 
+    void SeedNextRun() const;
     void BeginRun(game::TrackManager& track);
     void EndRun(game::TrackManager& track);
     void Play(game::TrackManager& track, game::CharacterInputController& controller);
+    void ShowHintedMove(game::TrackManager& track, game::CharacterInputController& controller);
     // The nearest noticed obstacle ahead on each lane (distance < 0: none).
     void LookAhead(game::TrackManager& track, Threat (&lanes)[k_Lanes]);
     bool Distracted(float deltaTime);
@@ -73,6 +77,7 @@ private:
     RunReport m_Report;
     std::int64_t m_StartWall = 0;
     float m_LapseLeft = 0.0f;
+    int m_HintFrames = 0;
     engine::Ref<game::CharacterCollider> m_Collider;
     int m_HitListener = 0;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// MenuPresser: the scripted player's hand on the menus. Between frames it presses the menu's
+// run button and the results screen's run-again button, as a player would, through the UI
+// driver (so the press goes through the event system like a finger's), until the player has
+// played its runs. It waits a moment before each press, as a person reads the screen first.
+
+#include <cstdint>
+
+#include "engine/ui/UiTestDriver.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tessaly::bot {
+
+class ScriptedPlayer;
+
+class MenuPresser {
+public:
+    static constexpr const char* k_RunButton = "MenuCanvas/RunButton";
+    static constexpr const char* k_RunAgainButton = "ResultsCanvas/RunAgain";
+    // Frames a button must have been on screen before it is pressed.
+    static constexpr int k_ReadingFrames = 15;
+
+    MenuPresser(engine::Engine& engine, const ScriptedPlayer& player) : _driver(engine), _player(&player) {}
+
+    // After each frame of the headless loop.
+    void Tick();
+
+private:
+    static const char* ShownButton();
+
+    engine::UiTestDriver _driver;
+    const ScriptedPlayer* _player = nullptr;
+    int _shownFrames = 0;
+};
+
+}  // namespace tessaly::bot
