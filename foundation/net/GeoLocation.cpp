@@ -27,8 +27,15 @@ void ReadInt32(const nlohmann::json& object, const char* name, std::int32_t& fie
     if (found == object.end()) {
         return;
     }
-    bool fits = found->is_number_integer() && *found >= std::numeric_limits<std::int32_t>::min() &&
-                *found <= std::numeric_limits<std::int32_t>::max();
+    // Unsigned and signed JSON integers are compared apart: a huge unsigned value must not
+    // wrap into range.
+    bool fits = false;
+    if (found->is_number_unsigned()) {
+        fits = found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    } else if (found->is_number_integer()) {
+        std::int64_t value = found->get<std::int64_t>();
+        fits = value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+    }
     if (!fits) {
         Reject(std::string("\"") + name + "\" is not a 32-bit integer");
     }

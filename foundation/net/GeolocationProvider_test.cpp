@@ -52,7 +52,8 @@ TEST_F(GeolocationProviderTest, NoSuccessGivesTheDefaultLocationAfterFiveAttempt
 }
 
 TEST_F(GeolocationProviderTest, ASuccessThatIsNoLocationFailsTheLookup) {
-    for (const char* body : {"not json", "[1,2]", R"({"city":"Lisbon"})", R"({"city":4294967296})"}) {
+    for (const char* body : {"not json", "[1,2]", R"({"city":"Lisbon"})", R"({"city":4294967296})",
+                             R"({"city":18446744073709551615})"}) {
         _server.Script("GET", "/v1/geoip", {TestHttpReply(200, body)});
         EXPECT_THROW(Lookup().Result(), std::invalid_argument) << body;
     }

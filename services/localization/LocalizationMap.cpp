@@ -5,13 +5,23 @@
 namespace localization {
 namespace {
 
-// Everything below `node` that is text, in document order (what the element "says").
+// Everything below `node` that is text, in document order (what the element "says"). Walked
+// without recursion: downloaded texts may nest deep enough to exhaust the stack.
 void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendText(child, out);
+    pugi::xml_node current = node.first_child();
+    while (current && current != node) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) {
+            out += current.value();
+        }
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current && current != node && !current.next_sibling()) {
+            current = current.parent();
+        }
+        if (current && current != node) {
+            current = current.next_sibling();
         }
     }
 }

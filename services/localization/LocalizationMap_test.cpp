@@ -42,6 +42,20 @@ TEST(LocalizationMapTest, ReadsEachNamedChildOfTheRootAsOneEntry) {
     }
 }
 
+TEST(LocalizationMapTest, TextNestedFarDeeperThanTheStackIsStillRead) {
+    const int depth = 200000;
+    std::string xml = "<L><e name=\"K\">";
+    for (int i = 0; i < depth; ++i) {
+        xml += "<a>";
+    }
+    xml += "x";
+    for (int i = 0; i < depth; ++i) {
+        xml += "</a>";
+    }
+    xml += "y</e><e name=\"Next\">n</e></L>";
+    EXPECT_EQ(Entries(xml), (std::map<std::string, std::string>{{"K", "xy"}, {"Next", "n"}}));
+}
+
 TEST(LocalizationMapTest, RefusesWhatIsNotOneWellFormedDocumentWithoutDoctype) {
     const char* invalid[] = {
         "",
