@@ -107,7 +107,7 @@ void ScriptedPlayer::BeginRun(game::TrackManager& track) {
         return;
     }
     m_Collider = collider;
-    m_HitListener = static_cast<int>(collider->Hit.Add([this](bool) { ++m_Report.hits; }));
+    m_HitListener = collider->Hit.Add([this](bool) { ++m_Report.hits; });
 }
 
 void ScriptedPlayer::EndRun(game::TrackManager& track) {
@@ -131,7 +131,7 @@ void ScriptedPlayer::EndRun(game::TrackManager& track) {
 
 void ScriptedPlayer::Unsubscribe() {
     if (game::CharacterCollider* collider = m_Collider.Get(); collider != nullptr && m_HitListener != 0) {
-        collider->Hit.Remove(static_cast<engine::EventId>(m_HitListener));
+        collider->Hit.Remove(m_HitListener);
     }
     m_Collider = nullptr;
     m_HitListener = 0;

@@ -79,7 +79,7 @@ private:
     float m_LapseLeft = 0.0f;
     int m_HintFrames = 0;
     engine::Ref<game::CharacterCollider> m_Collider;
-    int m_HitListener = 0;
+    engine::EventId m_HitListener = 0;
 };
 
 }  // namespace tessaly::bot
