@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/tessaly/SpineState.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
 #include "bench/TempFolder.h"
@@ -48,9 +47,8 @@ std::unique_ptr<engine::Engine> StartGame(const TempFolder& dataFolder) {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     game::RegisterGameTypes();
-    tessaly::RegisterSpineTypes();
     foundation::MainThreadRunner::Install();
-    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
+    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "main"));
     for (int frame = 0; !HasFirstState(); ++frame) {
         if (frame == kMaxStartUpFrames) {
             throw std::runtime_error("the first scene has no state after " + std::to_string(frame) + " frames");

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "app/tessaly/CommandLine.h"
-#include "app/tessaly/SpineState.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/window/WindowRun.h"
@@ -34,12 +33,11 @@ void StartGame(const tessaly::CommandLine& line) {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     game::RegisterGameTypes();
-    tessaly::RegisterSpineTypes();
     foundation::MainThreadRunner::Install();
     if (line.seed) {
         engine::Random::InitState(*line.seed);
     }
-    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "Spine"));
+    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "main"));
     // Screens load through the main queue; a first scene without a runner still gets one.
     foundation::AddressableQueueRunner::EnsureInstance();
     if (line.bot) {

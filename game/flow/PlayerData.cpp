@@ -12,6 +12,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/runner/character/CharacterDatabase.h"
+#include "game/runner/themes/ThemeDatabase.h"
 
 namespace game {
 namespace {
@@ -211,7 +213,8 @@ void RepairSelection(std::vector<std::string>& owned, std::int32_t& used, const 
 void PlayerData::Create() {
     if (s_Instance == nullptr) {
         s_Instance = std::make_unique<PlayerData>();
-        // The character and theme catalogues start loading here once they are part of the game.
+        CharacterDatabase::LoadDatabase();
+        ThemeDatabase::LoadDatabase();
         s_Instance->saveFile = engine::Application::PersistentDataPath().string() + "/save.bin";
         if (engine::Files::Exists(s_Instance->saveFile)) {
             s_Instance->ReadOrRecover();

@@ -1,0 +1,125 @@
+// The game scene as shipped: its states, HUD and overlays wired by scene data, played from the
+// menu through a run to the results and back, as a player taps through it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/AudioListener.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UiTestDriver.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerData.h"
+#include "game/runner/character/CharacterDatabase.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/character/RunnerTestSupport.h"
+#include "game/runner/themes/ThemeDatabase.h"
+#include "game/runner/track/TrackManager.h"
+#include "game/ui/CountDownScreen.h"
+#include "game/ui/TweenButton.h"
+#include "game/ui/WaitingScreen.h"
+#include "tests/support/EngineFixture.h"
+
+namespace game {
+namespace {
+
+class MainSceneTest : public testsupport::EngineTest {
+protected:
+    MainSceneTest() {
+        testing::RegisterAllTypes();
+        engine::Screen::SetSize(540, 960);
+        CountDownScreen::Reset();
+        WaitingScreen::Reset();
+        CharacterDatabase::Reset();
+        ThemeDatabase::Reset();
+        PlayerData::Destroy();
+        engine::AudioListener::SetPause(false);
+    }
+    ~MainSceneTest() override {
+        engine::AudioListener::SetPause(false);
+        PlayerData::Destroy();
+        CharacterDatabase::Reset();
+        ThemeDatabase::Reset();
+        engine::Screen::Reset();
+    }
+
+    void Open(bool tutorialDone) {
+        PlayerData::Create();
+        PlayerData::instance()->tutorialDone = tutorialDone;
+        engine::SceneManager::LoadSceneNow("main");
+        foundation::AddressableQueueRunner::EnsureInstance();
+        Step();
+    }
+
+    static std::string Top() {
+        AState* top = GameManager::Instance() != nullptr ? GameManager::Instance()->TopState() : nullptr;
+        return top != nullptr ? top->GetName() : "none";
+    }
+
+    int StepUntil(const std::function<bool()>& done, int limit) {
+        int frames = 0;
+        for (; !done() && frames < limit; ++frames) {
+            Step();
+        }
+        return frames;
+    }
+
+    static TrackManager& Track() { return *TrackManager::Instance(); }
+    static bool Shown(const char* path) { return engine::UiTestDriver::Find(path) != nullptr; }
+};
+
+TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
+    engine::LogCapture log;
+    Open(true);
+    ASSERT_EQ(Top(), "Loadout");
+    engine::UiTestDriver driver(GetEngine());
+    auto* run = engine::UiTestDriver::Find("MenuCanvas/RunButton")->GetComponent<TweenButton>();
+    StepUntil([run] { return run->Interactable(); }, 120);
+    ASSERT_TRUE(run->Interactable()) << "the catalogues loaded";
+
+    ASSERT_TRUE(driver.Click("MenuCanvas/RunButton"));
+    EXPECT_EQ(Top(), "Game");
+    StepUntil([] { return TrackManager::Instance() != nullptr && Track().IsMoving(); }, 10 * 30);
+    ASSERT_TRUE(Track().IsMoving());
+    EXPECT_TRUE(Shown("HudCanvas/WholeUI/Score"));
+    EXPECT_FALSE(Shown("Loading/LoadingCanvas")) << "the loading overlay went";
+
+    Step(30);
+    auto* controller = Track().characterController->GetComponent<CharacterInputController>();
+    controller->LifeController.FatalHit();
+    StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
+    ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
+    StepUntil([] { return Top() == "GameOver"; }, 7 * 30);
+    ASSERT_EQ(Top(), "GameOver");
+    EXPECT_TRUE(Shown("ResultsCanvas/Score"));
+
+    ASSERT_TRUE(driver.Click("ResultsCanvas/Home"));
+    EXPECT_EQ(Top(), "Loadout");
+    EXPECT_FALSE(Track().GetSceneObject().ActiveSelf());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(MainSceneTest, TheBackKeyInTheMenuAsksBeforeLeaving) {
+    Open(true);
+    engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+    Step();
+    EXPECT_TRUE(Shown("QuitCanvas/QuitPopup"));
+    engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(Shown("QuitCanvas/QuitPopup")) << "the same key closes it";
+}
+
+TEST_F(MainSceneTest, AFirstStartPlaysTheTutorial) {
+    Open(false);
+    EXPECT_EQ(Top(), "Game");
+    StepUntil([] { return TrackManager::Instance() != nullptr && Track().IsLoaded(); }, 60);
+    EXPECT_TRUE(Track().IsTutorial());
+    EXPECT_FALSE(Shown("HudCanvas/PauseButton"));
+}
+
+}  // namespace
+}  // namespace game
