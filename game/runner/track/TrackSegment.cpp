@@ -42,15 +42,17 @@ void TrackSegment::OnEnable() {
     }
 }
 
-std::vector<engine::Transform*> TrackSegment::PathPoints() const {
+const std::vector<engine::Transform*>& TrackSegment::PathPoints() const {
+    // A reference, not a copy: the run reads the path every frame.
+    static const std::vector<engine::Transform*> none;
     if (!pathParent) {
-        return {};
+        return none;
     }
     return pathParent->Children();
 }
 
 void TrackSegment::GetPointAt(float t, engine::Vector3& position, engine::Quaternion& rotation) const {
-    std::vector<engine::Transform*> points = PathPoints();
+    const std::vector<engine::Transform*>& points = PathPoints();
     if (points.empty()) {
         position = GetTransform().Position();
         rotation = GetTransform().Rotation();
@@ -74,7 +76,7 @@ void TrackSegment::GetPointAtInWorldUnit(float wt, engine::Vector3& position, en
 }
 
 void TrackSegment::UpdateWorldLength() {
-    std::vector<engine::Transform*> points = PathPoints();
+    const std::vector<engine::Transform*>& points = PathPoints();
     _worldLength = 0.0f;
     for (std::size_t i = 1; i < points.size(); ++i) {
         _worldLength += engine::Vector3::Distance(points[i - 1]->Position(), points[i]->Position());

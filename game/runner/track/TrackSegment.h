@@ -52,7 +52,7 @@ protected:
 private:
     friend void RegisterGameTypes();
 
-    std::vector<engine::Transform*> PathPoints() const;
+    const std::vector<engine::Transform*>& PathPoints() const;
 
     bool _supportsFlipping = false;
     float _worldLength = 0.0f;
