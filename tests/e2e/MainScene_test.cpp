@@ -1,0 +1,109 @@
+// The game scene played headless by the scripted player from a fresh data folder: three runs
+// through the menu, the results screen and run-again, then what they left in the profile.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/tessaly/bot/MenuPresser.h"
+#include "app/tessaly/bot/ScriptedPlayer.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "foundation/MainThreadRunner.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
+#include "game/flow/PlayerData.h"
+#include "game/runner/character/Coin.h"
+#include "game/runner/character/RunnerTestSupport.h"
+#include "game/runner/missions/MissionBase.h"
+#include "game/runner/themes/ThemeDatabase.h"
+#include "game/ui/CountDownScreen.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tessaly::bot {
+namespace {
+
+constexpr int kRuns = 3;
+constexpr int kMaxFrames = kRuns * 5 * 60 * 30;
+// A rank for every 300 m of the longest run.
+constexpr float kRankDistance = 300.0f;
+
+class MainSceneTest : public testsupport::EngineTest {
+protected:
+    MainSceneTest() {
+        game::testing::RegisterAllTypes();
+        foundation::MainThreadRunner::Install();
+        game::ThemeDatabase::Reset();
+        game::CountDownScreen::Reset();
+        game::PlayerData::Destroy();
+    }
+    ~MainSceneTest() override {
+        game::Coin::coinPool.reset();
+        game::ThemeDatabase::Reset();
+        game::PlayerData::Destroy();
+    }
+
+    static bool HasMainScene() {
+        const char* assets = std::getenv("TESSALY_ASSETS_DIR");
+        return assets != nullptr && std::filesystem::exists(std::filesystem::path(assets) / "scenes" / "main.json");
+    }
+
+    void PlayRuns(std::int64_t seed) {
+        engine::SceneManager::LoadSceneNow("main");
+        foundation::AddressableQueueRunner::EnsureInstance();
+        engine::SceneObject& object = engine::SceneObject::Create("ScriptedPlayer");
+        engine::SceneManager::DontDestroyOnLoad(object);
+        ScriptedPlayer& player = object.AddComponent<ScriptedPlayer>();
+        player.Configure(seed, kRuns);
+        player.RunEnded.Add([this](const RunReport& report) { reports.push_back(report); });
+        MenuPresser menus(GetEngine(), player);
+        for (int frame = 0; frame < kMaxFrames && !engine::Application::IsQuitRequested(); ++frame) {
+            Step();
+            menus.Tick();
+        }
+    }
+
+    std::vector<RunReport> reports;
+};
+
+TEST_F(MainSceneTest, ThreeRunsLeaveTheirCoinsMissionsAndRankInACleanSave) {
+    if (!HasMainScene()) {
+        GTEST_SKIP() << "no game scene in the assets yet";
+    }
+    PlayRuns(7);
+    ASSERT_TRUE(engine::Application::IsQuitRequested()) << "the game quits after its runs";
+    ASSERT_EQ(reports.size(), static_cast<std::size_t>(kRuns));
+    std::int32_t coins = 0;
+    float longest = 0.0f;
+    for (const RunReport& report : reports) {
+        coins += report.coins;
+        longest = std::max(longest, report.distance);
+    }
+    game::PlayerData* profile = game::PlayerData::instance();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->wallet.Coins(), coins);
+    EXPECT_EQ(profile->rank, static_cast<std::int32_t>(longest / kRankDistance));
+    EXPECT_TRUE(std::any_of(profile->missions.begin(), profile->missions.end(),
+                            [](const auto& mission) { return mission && mission->progress > 0.0f; }))
+        << "runs move the missions on";
+
+    std::ifstream file(DataDir() / "save.bin", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    unsigned char version[4] = {};
+    file.read(reinterpret_cast<char*>(version), sizeof version);
+    EXPECT_EQ(version[0] | version[1] << 8 | version[2] << 16 | version[3] << 24, game::PlayerData::FormatVersion);
+    EXPECT_EQ(game::PlayerData::FormatVersion, 15);
+
+    game::PlayerData::Destroy();
+    game::PlayerData::Create();
+    EXPECT_EQ(game::PlayerData::instance()->wallet.Coins(), coins) << "the save holds the wallet";
+    EXPECT_EQ(game::PlayerData::instance()->rank, static_cast<std::int32_t>(longest / kRankDistance));
+}
+
+}  // namespace
+}  // namespace tessaly::bot
