@@ -14,14 +14,13 @@ namespace {
 
 std::shared_ptr<engine::Tween> FadeText(engine::Text& text, float to, float seconds) {
     engine::Text* raw = &text;
-    auto tween = engine::Tweens::To<float>(
-        [raw] { return raw->GetColor().a; },
-        [raw](float a) {
-            engine::Color c = raw->GetColor();
-            c.a = a;
-            raw->SetColor(c);
-        },
-        to, seconds);
+    auto tween = engine::Tweens::To<float>([raw] { return raw->GetColor().a; },
+                                           [raw](float a) {
+                                               engine::Color c = raw->GetColor();
+                                               c.a = a;
+                                               raw->SetColor(c);
+                                           },
+                                           to, seconds);
     tween->SetTarget(text);
     return tween;
 }
@@ -83,7 +82,9 @@ void CountDownScreen::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip
     _audio->PlayOneShot(clip);
 }
 
-void CountDownScreen::Awake() { StartRoutine(CountDown()); }
+void CountDownScreen::Awake() {
+    StartRoutine(CountDown());
+}
 
 void CountDownScreen::OnDestroy() {
     if (_sequence != nullptr) {
@@ -135,7 +136,8 @@ void CountDownScreen::Display(const std::string& text, float fadeOutSeconds, std
     });
     _sequence = engine::Tweens::NewSequence();
     _sequence->Append(engine::Tweens::Scale(transform, _textFinalScale, 0.3f)).Join(fadeIn);
-    _sequence->Append(engine::Tweens::Scale(transform, _textInitialScale, 0.3f)).Join(FadeText(label, 0.0f, fadeOutSeconds));
+    _sequence->Append(engine::Tweens::Scale(transform, _textInitialScale, 0.3f))
+        .Join(FadeText(label, 0.0f, fadeOutSeconds));
     _sequence->SetUpdate(true);
     _sequence->SetTarget(label);
     if (endsCountDown) {

@@ -17,7 +17,9 @@ void InternetErrorPopup::OnDestroy() {
     }
 }
 
-void InternetErrorPopup::Retry() { StartRoutine(VerifyReachability()); }
+void InternetErrorPopup::Retry() {
+    StartRoutine(VerifyReachability());
+}
 
 engine::Task<void> InternetErrorPopup::VerifyReachability() {
     if (_waitingOverlay) {

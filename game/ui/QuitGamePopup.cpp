@@ -5,7 +5,9 @@
 
 namespace game {
 
-void QuitGamePopup::QuitGame() { engine::Application::Quit(); }
+void QuitGamePopup::QuitGame() {
+    engine::Application::Quit();
+}
 
 void QuitGamePopup::ShowPopup() {
     _toggledFrame = engine::Time::FrameCount();
@@ -17,7 +19,9 @@ void QuitGamePopup::HidePopup() {
     GetSceneObject().SetActive(false);
 }
 
-bool QuitGamePopup::ToggledThisFrame() const { return _toggledFrame == engine::Time::FrameCount(); }
+bool QuitGamePopup::ToggledThisFrame() const {
+    return _toggledFrame == engine::Time::FrameCount();
+}
 
 void QuitGamePopup::OnBackKey() {
     if (!ToggledThisFrame()) {

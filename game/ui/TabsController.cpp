@@ -65,7 +65,8 @@ void TabsController::Start() {
     _idToTabButton.clear();
     for (const engine::Ref<TabButton>& tab : _tabButtonList) {
         if (!_idToTabButton.emplace(tab->Id(), tab).second) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + std::to_string(tab->Id()));
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        std::to_string(tab->Id()));
         }
     }
     if (_initialTab) {

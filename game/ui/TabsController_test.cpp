@@ -24,7 +24,8 @@ nlohmann::json TabScene(bool allowUnselect, bool generateIds) {
         std::string id = "tab" + std::to_string(i);
         tabs.push_back({{"id", id},
                         {"name", id},
-                        {"components", {{{"type", "TweenButton"}}, {{"type", "TabButton"}, {"fields", {{"_buttonId", 10 + i}}}}}}});
+                        {"components",
+                         {{{"type", "TweenButton"}}, {{"type", "TabButton"}, {"fields", {{"_buttonId", 10 + i}}}}}}});
         refs.push_back({{"ref", id}});
     }
     return {{"type", "Scene"},
@@ -32,7 +33,10 @@ nlohmann::json TabScene(bool allowUnselect, bool generateIds) {
              {{{"name", "Tabs"},
                {"components",
                 {{{"type", "TabsController"},
-                  {"fields", {{"_tabButtonList", refs}, {"_allowUnselectAllTabs", allowUnselect}, {"_generateTabIds", generateIds}}}}}},
+                  {"fields",
+                   {{"_tabButtonList", refs},
+                    {"_allowUnselectAllTabs", allowUnselect},
+                    {"_generateTabIds", generateIds}}}}}},
                {"children", tabs}},
               {{"name", "Toggle"}, {"components", {{{"type", "TweenButton"}}, {{"type", "TweenToggle"}}}}}}}};
 }

@@ -33,13 +33,21 @@ std::shared_ptr<engine::Tween> TweenAnimation::Create() {
     engine::SceneObject& object = target ? *target : GetSceneObject();
     std::shared_ptr<engine::Tween> tween;
     switch (animationType) {
-        case AnimationType::Scale: tween = engine::Tweens::Scale(object.GetTransform(), endValue, duration); break;
-        case AnimationType::LocalMove: tween = engine::Tweens::LocalMove(object.GetTransform(), endValue, duration); break;
+        case AnimationType::Scale:
+            tween = engine::Tweens::Scale(object.GetTransform(), endValue, duration);
+            break;
+        case AnimationType::LocalMove:
+            tween = engine::Tweens::LocalMove(object.GetTransform(), endValue, duration);
+            break;
         case AnimationType::LocalRotate:
             tween = engine::Tweens::LocalRotate(object.GetTransform(), endValue, duration);
             break;
-        case AnimationType::Fade: tween = CreateFade(object); break;
-        case AnimationType::Color: tween = CreateColor(object); break;
+        case AnimationType::Fade:
+            tween = CreateFade(object);
+            break;
+        case AnimationType::Color:
+            tween = CreateColor(object);
+            break;
     }
     if (tween == nullptr) {
         return nullptr;
@@ -54,17 +62,17 @@ std::shared_ptr<engine::Tween> TweenAnimation::CreateFade(engine::SceneObject& o
     }
     auto* graphic = object.GetComponent<engine::Graphic>();
     if (graphic == nullptr) {
-        engine::Log::Warning("TweenAnimation: '" + object.Name() + "' has neither a canvas group nor a graphic to fade");
+        engine::Log::Warning("TweenAnimation: '" + object.Name() +
+                             "' has neither a canvas group nor a graphic to fade");
         return nullptr;
     }
-    auto tween = engine::Tweens::To<float>(
-        [graphic] { return graphic->GetColor().a; },
-        [graphic](float a) {
-            engine::Color c = graphic->GetColor();
-            c.a = a;
-            graphic->SetColor(c);
-        },
-        endAlpha, duration);
+    auto tween = engine::Tweens::To<float>([graphic] { return graphic->GetColor().a; },
+                                           [graphic](float a) {
+                                               engine::Color c = graphic->GetColor();
+                                               c.a = a;
+                                               graphic->SetColor(c);
+                                           },
+                                           endAlpha, duration);
     tween->SetTarget(*graphic);
     return tween;
 }
@@ -75,8 +83,9 @@ std::shared_ptr<engine::Tween> TweenAnimation::CreateColor(engine::SceneObject& 
         engine::Log::Warning("TweenAnimation: '" + object.Name() + "' has no graphic to colour");
         return nullptr;
     }
-    auto tween = engine::Tweens::To<engine::Color>([graphic] { return graphic->GetColor(); },
-                                                   [graphic](engine::Color c) { graphic->SetColor(c); }, endColor, duration);
+    auto tween =
+        engine::Tweens::To<engine::Color>([graphic] { return graphic->GetColor(); },
+                                          [graphic](engine::Color c) { graphic->SetColor(c); }, endColor, duration);
     tween->SetTarget(*graphic);
     return tween;
 }

@@ -200,11 +200,17 @@ void TweenButton::OnEnable() {
     ReapplyAnimations();
 }
 
-void TweenButton::OnDisable() { _isReady = false; }
+void TweenButton::OnDisable() {
+    _isReady = false;
+}
 
-void TweenButton::OnCanvasGroupChanged() { WalkCanvasGroups(); }
+void TweenButton::OnCanvasGroupChanged() {
+    WalkCanvasGroups();
+}
 
-void TweenButton::OnTransformParentChanged() { WalkCanvasGroups(); }
+void TweenButton::OnTransformParentChanged() {
+    WalkCanvasGroups();
+}
 
 void TweenButton::OnPointerDown(engine::PointerEventData& eventData) {
     if (eventData.button == engine::PointerButton::Left) {

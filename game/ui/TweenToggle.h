@@ -14,7 +14,9 @@ class TweenToggle : public engine::Component {
 public:
     bool Selected() const { return _selected.Value(); }
     void SetSelected(bool value);
-    engine::EventId AddOnSelect(engine::Event<const bool&>::Handler handler) { return _selected.Changed().Add(std::move(handler)); }
+    engine::EventId AddOnSelect(engine::Event<const bool&>::Handler handler) {
+        return _selected.Changed().Add(std::move(handler));
+    }
     void RemoveOnSelect(engine::EventId id) { _selected.Changed().Remove(id); }
     void ToggleSelection() { SetSelected(!Selected()); }
 

@@ -59,7 +59,9 @@ TEST_F(GameOverStateTest, AReviewIsAskedForAfterALongRunFromTheFourthDay) {
 
 TEST_F(GameOverStateTest, TheBonusCoinsAdCreditsOnlyAnEarnedReward) {
     std::function<void(bool)> pending;
-    GameOverState::s_ShowAdForSoftCurrency = [&pending](std::function<void(bool)> answer) { pending = std::move(answer); };
+    GameOverState::s_ShowAdForSoftCurrency = [&pending](std::function<void(bool)> answer) {
+        pending = std::move(answer);
+    };
     Reach(1234, 100);
     PlayerData::instance()->wallet.SetCoins(10);
     EXPECT_EQ(results->AdRewardAmount(), 173);

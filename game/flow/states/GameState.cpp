@@ -50,7 +50,9 @@ CharacterInputController* GameState::Controller() const {
     return trackManager->characterController->GetComponent<CharacterInputController>();
 }
 
-bool GameState::IsCurrent() const { return manager != nullptr && manager->TopState() == this; }
+bool GameState::IsCurrent() const {
+    return manager != nullptr && manager->TopState() == this;
+}
 
 void GameState::Awake() {
     if (_pauseMenuResumeButton) {

@@ -202,7 +202,8 @@ engine::Task<void> GameState::SecondChanceOffer() {
         premiumForLifeButton->SetInteractable(premia > 2);
     }
     if (adsForLifeButton) {
-        adsForLifeButton->GetSceneObject().SetActive(!trackManager->IsTutorial() && trackManager->Attempts() < _maxRetries);
+        adsForLifeButton->GetSceneObject().SetActive(!trackManager->IsTutorial() &&
+                                                     trackManager->Attempts() < _maxRetries);
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();

@@ -47,7 +47,8 @@ void LoadoutState::Enter(AState* /*from*/) {
         skyMeshFilter->GetSceneObject().SetActive(true);
     }
     SetActive(gradientUI, true);
-    engine::Shader::SetGlobalFloat(engine::Shader::PropertyToID("_BlinkingValue"), 0.0f);
+    static const int blinkingValue = engine::Shader::PropertyToID("_BlinkingValue");
+    engine::Shader::SetGlobalFloat(blinkingValue, 0.0f);
     // The menu music goes on stem 0 of the music player here once the audio part is in the game.
     if (runButton) {
         runButton->SetInteractable(false);

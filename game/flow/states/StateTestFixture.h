@@ -44,7 +44,8 @@ protected:
     }
 
     static engine::SceneObject& Object(const char* name, engine::SceneObject* parent = nullptr, bool active = true) {
-        engine::SceneObject& object = engine::SceneObject::Create(name, parent != nullptr ? &parent->GetTransform() : nullptr);
+        engine::SceneObject& object =
+            engine::SceneObject::Create(name, parent != nullptr ? &parent->GetTransform() : nullptr);
         object.SetActive(active);
         return object;
     }

@@ -29,9 +29,12 @@ std::string Localized(const char* key, const char* fallback) {
 
 std::string StepPassedMessage(std::int32_t step) {
     switch (step) {
-        case 0: return Localized("TutorialStepPassed1", "Good job!");
-        case 1: return Localized("TutorialStepPassed2", "Good job!");
-        default: return Localized("TutorialStepEnd", "Good job!");
+        case 0:
+            return Localized("TutorialStepPassed1", "Good job!");
+        case 1:
+            return Localized("TutorialStepPassed2", "Good job!");
+        default:
+            return Localized("TutorialStepEnd", "Good job!");
     }
 }
 
@@ -45,18 +48,22 @@ engine::Task<void> HideAfter(engine::Ref<engine::Text> text, int milliseconds) {
 
 }  // namespace
 
-TutorialRunModifier::TutorialRunModifier(engine::Ref<engine::Text> validatedObstacles, engine::Ref<engine::SceneObject> side,
-                                         engine::Ref<engine::SceneObject> up, engine::Ref<engine::SceneObject> down)
+TutorialRunModifier::TutorialRunModifier(engine::Ref<engine::Text> validatedObstacles,
+                                         engine::Ref<engine::SceneObject> side, engine::Ref<engine::SceneObject> up,
+                                         engine::Ref<engine::SceneObject> down)
     : tutorialValidatedObstacles(std::move(validatedObstacles)),
       sideSlideTuto(std::move(side)),
       upSlideTuto(std::move(up)),
       downSlideTuto(std::move(down)) {}
 
-TutorialRunModifier::~TutorialRunModifier() { Unsubscribe(); }
+TutorialRunModifier::~TutorialRunModifier() {
+    Unsubscribe();
+}
 
 void TutorialRunModifier::ShowCount() {
     if (tutorialValidatedObstacles) {
-        tutorialValidatedObstacles->SetText(std::to_string(m_TutorialClearedObstacle) + "/" + std::to_string(k_ObstacleToClear));
+        tutorialValidatedObstacles->SetText(std::to_string(m_TutorialClearedObstacle) + "/" +
+                                            std::to_string(k_ObstacleToClear));
     }
 }
 

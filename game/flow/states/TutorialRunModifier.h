@@ -22,8 +22,9 @@ class TutorialRunModifier : public Modifier {
 public:
     static constexpr std::int32_t k_ObstacleToClear = 3;
 
-    TutorialRunModifier(engine::Ref<engine::Text> tutorialValidatedObstacles, engine::Ref<engine::SceneObject> sideSlideTuto,
-                        engine::Ref<engine::SceneObject> upSlideTuto, engine::Ref<engine::SceneObject> downSlideTuto);
+    TutorialRunModifier(engine::Ref<engine::Text> tutorialValidatedObstacles,
+                        engine::Ref<engine::SceneObject> sideSlideTuto, engine::Ref<engine::SceneObject> upSlideTuto,
+                        engine::Ref<engine::SceneObject> downSlideTuto);
     ~TutorialRunModifier() override;
 
     void OnRunStart(GameState& state) override;

@@ -23,9 +23,12 @@ void CharacterCamera::ChangeLane(int lane) {
 
 engine::VirtualCamera* CharacterCamera::GetCurrentCamera() const {
     switch (_currentLane) {
-        case 0: return _leftCamera.Get();
-        case 2: return _rightCamera.Get();
-        default: return _centerCamera.Get();
+        case 0:
+            return _leftCamera.Get();
+        case 2:
+            return _rightCamera.Get();
+        default:
+            return _centerCamera.Get();
     }
 }
 

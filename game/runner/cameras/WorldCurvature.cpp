@@ -28,6 +28,8 @@ void WorldCurvature::Update() {
     engine::Shader::SetGlobalVector(CurveShaderPropertyId(), {v.x, v.y, 0.0f, 0.0f});
 }
 
-void WorldCurvature::OnDisable() { engine::Shader::SetGlobalVector(CurveShaderPropertyId(), engine::Vector4::Zero()); }
+void WorldCurvature::OnDisable() {
+    engine::Shader::SetGlobalVector(CurveShaderPropertyId(), engine::Vector4::Zero());
+}
 
 }  // namespace game
