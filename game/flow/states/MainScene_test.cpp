@@ -88,6 +88,11 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     EXPECT_TRUE(Shown("HudCanvas/WholeUI/Score"));
     EXPECT_FALSE(Shown("Loading/LoadingCanvas")) << "the loading overlay went";
 
+    engine::Input::QueueKeyTap(engine::KeyCode::LeftArrow);
+    Step();
+    EXPECT_TRUE(Shown("CameraRig/LeftLane")) << "the camera of the runner's lane is the live one";
+    EXPECT_FALSE(Shown("CameraRig/CenterLane"));
+
     Step(30);
     auto* controller = Track().characterController->GetComponent<CharacterInputController>();
     controller->LifeController.FatalHit();
