@@ -14,7 +14,6 @@
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
-#include "game/runner/character/Coin.h"
 #include "game/runner/consumables/Consumable.h"
 #include "game/runner/lives/RunBalance.h"
 #include "game/runner/track/TrackManager.h"

@@ -95,7 +95,6 @@ public:
     engine::Vector3 TargetPosition() const { return m_TargetPosition; }
     float PowerUpCooldown() const { return armorPowerUpCooldown; }
     float PowerUpTotalCooldown() const;
-    float OriginalJumpHeight() const { return _originalJumpHeight; }
 
     // Scene references and tuning.
     engine::Ref<TrackManager> trackManager;
