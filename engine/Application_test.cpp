@@ -1,33 +1,18 @@
 #include "engine/Application.h"
 
-#include <cstdlib>  // setenv, unsetenv
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Settings.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using testsupport::ScopedEnv;
 
 class ApplicationTest : public ::testing::Test {
 protected:

@@ -1,6 +1,5 @@
 #include "engine/Settings.h"
 
-#include <cstdlib>  // setenv, unsetenv
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -8,28 +7,13 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
 
-// Sets (or clears) an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-        }
-        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using testsupport::ScopedEnv;
 
 class SettingsTest : public ::testing::Test {
 protected:
