@@ -190,6 +190,11 @@ private:
                                             engine::Quaternion rotation);
     engine::Task<PickupResult> SpawnPremium(engine::Ref<TrackSegment> segment, engine::Vector3 position,
                                             engine::Quaternion rotation);
+    // Builds the pickup at `address` and parents it under the segment, if the segment still
+    // exists when the load lands; `what` names it in the failure warning.
+    static engine::Task<PickupResult> PlacePickup(std::string address, std::string what,
+                                                  engine::Ref<TrackSegment> segment, engine::Vector3 position,
+                                                  engine::Quaternion rotation);
     void SpawnCoin(TrackSegment& segment, engine::Vector3 position, engine::Quaternion rotation);
 
     static inline engine::Ref<TrackManager> s_Instance;

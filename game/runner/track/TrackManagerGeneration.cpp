@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>  // std::move
 
 #include "engine/Addressables.h"
 #include "engine/Log.h"
@@ -204,11 +205,18 @@ engine::Task<TrackManager::PickupResult> TrackManager::SpawnPremium(engine::Ref<
         co_return PickupResult::NotPlaced;
     }
     std::string name = TemplateName(*premium);
-    PendingLoad load(engine::Addressables::InstantiateAsync(name, position, rotation));
+    co_return co_await PlacePickup(std::move(name), "collectable", std::move(segment), position, rotation);
+}
+
+engine::Task<TrackManager::PickupResult> TrackManager::PlacePickup(std::string address, std::string what,
+                                                                   engine::Ref<TrackSegment> segment,
+                                                                   engine::Vector3 position,
+                                                                   engine::Quaternion rotation) {
+    PendingLoad load(engine::Addressables::InstantiateAsync(address, position, rotation));
     bool loaded = co_await load.Wait();
     engine::SceneObject* instance = load.Handle().Instance().Get();
     if (!loaded || instance == nullptr) {
-        engine::Log::Warning("Unable to load collectable " + name + ".");
+        engine::Log::Warning("Unable to load " + what + " " + address + ".");
         co_return PickupResult::Failed;
     }
     if (!segment) {

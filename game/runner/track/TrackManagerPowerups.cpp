@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>  // std::move
 
 #include "engine/Addressables.h"
 #include "engine/Log.h"
@@ -44,19 +45,7 @@ engine::Task<TrackManager::PickupResult> TrackManager::SpawnPowerup(engine::Ref<
     }
     m_TimeSincePowerup = 0.0f;
     std::string name = PowerupName(*source);
-    PendingLoad load(engine::Addressables::InstantiateAsync(name, position, rotation));
-    bool loaded = co_await load.Wait();
-    engine::SceneObject* instance = load.Handle().Instance().Get();
-    if (!loaded || instance == nullptr) {
-        engine::Log::Warning("Unable to load consumable " + name + ".");
-        co_return PickupResult::Failed;
-    }
-    if (!segment) {
-        co_return PickupResult::Failed;
-    }
-    load.Keep();
-    instance->GetTransform().SetParent(&segment->GetTransform(), true);
-    co_return PickupResult::Placed;
+    co_return co_await PlacePickup(std::move(name), "consumable", std::move(segment), position, rotation);
 }
 
 }  // namespace game
