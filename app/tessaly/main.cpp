@@ -9,6 +9,7 @@
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
+#include "app/tessaly/bot/SessionClock.h"
 #include "app/tessaly/window/WindowRun.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
@@ -18,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/MainThreadRunner.h"
@@ -36,6 +38,9 @@ void StartGame(const tessaly::CommandLine& line) {
     foundation::MainThreadRunner::Install();
     if (line.seed) {
         engine::Random::InitState(*line.seed);
+    }
+    if (line.bot) {
+        engine::Time::SetWallClock(tessaly::bot::SessionClock());
     }
     engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "main"));
     // Screens load through the main queue; a first scene without a runner still gets one.

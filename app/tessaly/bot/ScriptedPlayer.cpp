@@ -15,7 +15,9 @@
 #include "game/flow/states/GameState.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
+#include "game/runner/obstacles/Missile.h"
 #include "game/runner/obstacles/Obstacle.h"
+#include "game/runner/obstacles/PatrollingObstacle.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 
@@ -137,42 +139,94 @@ void ScriptedPlayer::Unsubscribe() {
     m_HitListener = 0;
 }
 
+void ScriptedPlayer::Press(engine::KeyCode key) {
+    engine::Input::QueueKeyTap(key);
+    m_SettleFrames = k_SettleFrames;
+}
+
 void ScriptedPlayer::Play(game::TrackManager& track, game::CharacterInputController& controller) {
-    if (!controller.IsRunning() || controller.IsChangingLane() || controller.IsJumping() ||
-        controller.IsSliding() || controller.flying()) {
+    if (m_SettleFrames > 0) {
+        --m_SettleFrames;
         return;
     }
-    Threat lanes[k_Lanes];
+    if (!controller.IsRunning() || controller.IsChangingLane() || controller.flying()) {
+        return;
+    }
+    Lane lanes[k_Lanes];
     LookAhead(track, lanes);
     const int lane = controller.CurrentLane();
     if (lane < 0 || lane >= k_Lanes) {
         return;
     }
-    const Threat& ahead = lanes[lane];
-    if (ahead.distance < 0.0f) {
-        return;
-    }
     // A lane change takes a while at the controller's lane speed; a jump or a slide covers a
-    // fixed stretch of track, best centred on the obstacle, so it waits until it is close.
+    // stretch of track that grows with the speed, best centred on the obstacle, so it waits
+    // until the obstacle is close. A key pressed now moves the runner a frame later.
+    const float speed = std::max(track.Speed(), 1.0f);
     const float stretch = 1.0f + track.SpeedRatio();
-    const float laneSeconds = controller.laneChangeSpeed > 0.0f ? 1.0f / controller.laneChangeSpeed : 1.0f;
-    const float dodgeReach = track.Speed() * (reactionTime + laneSeconds) + reactionMargin;
-    if (ahead.distance > dodgeReach) {
+    const float laneSeconds = controller.laneChangeSpeed > 0.0f ? track.laneOffset / controller.laneChangeSpeed : 1.0f;
+    const float dodgeSeconds = reactionTime + laneSeconds + reactionMargin / speed;
+    const Lane& here = lanes[lane];
+    if (here.ClearFor(dodgeSeconds)) {
         return;
     }
+    const float lag = speed * engine::Time::DeltaTime();
+    const float jump = controller.jumpLength * stretch;
+    const float slide = controller.slideLength * stretch;
+    const auto moveOver = [&](const Threat& threat) { return threat.jumpable ? jump : slide; };
+    // Over or under the first obstacle, with room after it for the next move.
+    const auto passable = [&](const Lane& view) {
+        const Threat& first = view.soonest[0];
+        if (!first.jumpable && !first.slidable) {
+            return false;
+        }
+        return view.count < 2 || view.soonest[1].distance - first.distance > moveOver(first) + reactionMargin;
+    };
+    const auto step = [&](int side) {
+        Press(side < lane ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow);
+    };
+    const auto overOrUnder = [&](const Threat& first) {
+        if (first.distance - lag > moveOver(first) * 0.5f) {
+            return;  // not yet
+        }
+        Press(first.jumpable ? engine::KeyCode::UpArrow : engine::KeyCode::DownArrow);
+    };
+
+    // Best: a lane next to this one that stays clear while the runner gets there, the clearer
+    // the better.
+    int clearest = -1;
     for (int side : {lane - 1, lane + 1}) {
-        if (side < 0 || side >= k_Lanes) {
+        if (side < 0 || side >= k_Lanes || !lanes[side].ClearFor(dodgeSeconds + reactionMargin / speed)) {
             continue;
         }
-        if (lanes[side].distance < 0.0f || lanes[side].distance > dodgeReach + reactionMargin) {
-            engine::Input::QueueKeyTap(side < lane ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow);
+        if (clearest < 0 || lanes[side].count == 0 ||
+            (lanes[clearest].count > 0 && lanes[side].soonest[0].seconds > lanes[clearest].soonest[0].seconds)) {
+            clearest = side;
+        }
+    }
+    if (clearest >= 0) {
+        step(clearest);
+        return;
+    }
+    // Mid-jump or mid-slide only a lane change helps.
+    if (controller.IsJumping() || controller.IsSliding()) {
+        return;
+    }
+    if (passable(here)) {
+        overOrUnder(here.soonest[0]);
+        return;
+    }
+    // Then a lane next to this one whose first obstacle can be passed, if there is time to
+    // get there first.
+    for (int side : {lane - 1, lane + 1}) {
+        if (side >= 0 && side < k_Lanes && passable(lanes[side]) &&
+            lanes[side].soonest[0].seconds > laneSeconds + reactionTime) {
+            step(side);
             return;
         }
     }
-    if (ahead.jumpable && ahead.distance <= controller.jumpLength * stretch * 0.5f + k_ObstacleHalfDepth) {
-        engine::Input::QueueKeyTap(engine::KeyCode::UpArrow);
-    } else if (ahead.slidable && ahead.distance <= controller.slideLength * stretch * 0.5f + k_ObstacleHalfDepth) {
-        engine::Input::QueueKeyTap(engine::KeyCode::DownArrow);
+    const Threat& first = here.soonest[0];
+    if (first.jumpable || first.slidable) {
+        overOrUnder(first);
     }
 }
 
@@ -184,29 +238,43 @@ void ScriptedPlayer::ShowHintedMove(game::TrackManager& track, game::CharacterIn
     }
     switch (controller.currentTutorialLevel) {
     case 0: {
-        Threat lanes[k_Lanes];
+        Lane lanes[k_Lanes];
         LookAhead(track, lanes);
         const int lane = controller.CurrentLane();
-        const bool leftClear = lane > 0 && lanes[lane - 1].distance < 0.0f;
-        engine::Input::QueueKeyTap(leftClear || lane == k_Lanes - 1 ? engine::KeyCode::LeftArrow
+        const bool leftClear = lane > 0 && lanes[lane - 1].count == 0;
+        Press(leftClear || lane == k_Lanes - 1 ? engine::KeyCode::LeftArrow
                                                                     : engine::KeyCode::RightArrow);
         break;
     }
     case 1:
-        engine::Input::QueueKeyTap(engine::KeyCode::UpArrow);
+        Press(engine::KeyCode::UpArrow);
         break;
     case 2:
-        engine::Input::QueueKeyTap(engine::KeyCode::DownArrow);
+        Press(engine::KeyCode::DownArrow);
         break;
     default:
         break;
     }
 }
 
-void ScriptedPlayer::LookAhead(game::TrackManager& track, Threat (&lanes)[k_Lanes]) {
-    for (Threat& threat : lanes) {
-        threat = Threat{};
-        threat.distance = -1.0f;
+void ScriptedPlayer::Lane::Add(const Threat& threat) {
+    int at = count;
+    while (at > 0 && soonest[at - 1].seconds > threat.seconds) {
+        --at;
+    }
+    if (at >= k_Kept) {
+        return;
+    }
+    for (int i = std::min(count, k_Kept - 1); i > at; --i) {
+        soonest[i] = soonest[i - 1];
+    }
+    soonest[at] = threat;
+    count = std::min(count + 1, k_Kept);
+}
+
+void ScriptedPlayer::LookAhead(game::TrackManager& track, Lane (&lanes)[k_Lanes]) {
+    for (Lane& view : lanes) {
+        view = Lane{};
     }
     engine::SceneObject* runner = track.characterController.Get();
     if (runner == nullptr) {
@@ -229,17 +297,20 @@ void ScriptedPlayer::LookAhead(game::TrackManager& track, Threat (&lanes)[k_Lane
             if (local.z < -0.5f) {
                 continue;
             }
+            float closing = track.Speed();
+            if (const auto* missile = dynamic_cast<const game::Missile*>(obstacle); missile && missile->IsMoving()) {
+                closing += game::Missile::k_Speed;
+            }
+            const Threat seen{local.z, local.z / std::max(closing, 1.0f), obstacle->Jumpable(), obstacle->Slidable()};
             int first = static_cast<int>(std::lround(local.x / track.laneOffset)) + 1;
             int last = first;
-            if (!obstacle->Dodgeable()) {
+            const auto* patrol = dynamic_cast<const game::PatrollingObstacle*>(obstacle);
+            if (!obstacle->Dodgeable() || (patrol != nullptr && patrol->IsPatrolling())) {
                 first = 0;
                 last = k_Lanes - 1;
             }
             for (int lane = std::max(first, 0); lane <= std::min(last, k_Lanes - 1); ++lane) {
-                Threat& threat = lanes[lane];
-                if (threat.distance < 0.0f || local.z < threat.distance) {
-                    threat = Threat{local.z, obstacle->Jumpable(), obstacle->Slidable()};
-                }
+                lanes[lane].Add(seen);
             }
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 // ScriptedPlayer: plays the game headless as a person would, by queuing arrow keys into the
-// engine's input. Each frame it looks at the obstacles hanging from the track's live segments,
-// sorts them into lanes relative to the runner, and when one on its lane comes within its
-// reaction distance it changes to a clear lane, jumps or slides. It is good but not perfect:
-// now and then it looks away for a moment, drawn from a generator of its own so the game's
-// randomness stays the game's, and so it dies by itself sooner or later.
+// engine's input. Each frame it looks at the obstacles hanging from the track's live segments
+// and sorts them into lanes relative to the runner. When one on its lane comes within its
+// reaction time it changes to a lane that stays clear, or else jumps or slides when the
+// obstacle lets it and nothing right behind leaves too little room, or else heads for a lane
+// where that works. It is good but not perfect: now and then it looks away for a moment,
+// drawn from a generator of its own so the game's randomness stays the game's, and so it
+// dies by itself sooner or later.
 //
 // It also keeps the run's tally (frames, hits) and, when the track stops after having moved,
 // hands a RunReport to RunEnded and counts the run; after the last one the game quits.
@@ -15,6 +17,7 @@
 #include "app/tessaly/bot/RunReport.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Input.h"
 #include "engine/Ref.h"
 
 namespace game {
@@ -50,21 +53,35 @@ protected:
 private:
     struct Threat {
         float distance = 0.0f;
+        float seconds = 0.0f;  // until it reaches the runner, at the speed they close in
         bool jumpable = false;
         bool slidable = false;
     };
+    // The obstacles coming on one lane, soonest first; a few are enough to plan by.
+    struct Lane {
+        static constexpr int k_Kept = 4;
+        Threat soonest[k_Kept];
+        int count = 0;
+
+        void Add(const Threat& threat);
+        // Nothing reaches the runner on this lane within the given time.
+        bool ClearFor(float seconds) const { return count == 0 || soonest[0].seconds > seconds; }
+    };
     static constexpr int k_Lanes = 3;
-    // Obstacles stand on their origin and run about this far either side of it.
-    static constexpr float k_ObstacleHalfDepth = 0.25f;
     static constexpr int k_HintFrames = 20;
+    // A key reaches the controller at the next frame's input, and the controller may update
+    // before or after this component there: until then the move does not show.
+    static constexpr int k_SettleFrames = 2;
 
     void SeedNextRun() const;
     void BeginRun(game::TrackManager& track);
     void EndRun(game::TrackManager& track);
     void Play(game::TrackManager& track, game::CharacterInputController& controller);
+    void Press(engine::KeyCode key);
     void ShowHintedMove(game::TrackManager& track, game::CharacterInputController& controller);
-    // The nearest noticed obstacle ahead on each lane (distance < 0: none).
-    void LookAhead(game::TrackManager& track, Threat (&lanes)[k_Lanes]);
+    // What comes on each lane. A patroller sweeps across, so it stands on every lane; a
+    // missile in flight closes in faster.
+    void LookAhead(game::TrackManager& track, Lane (&lanes)[k_Lanes]);
     bool Distracted(float deltaTime);
     double Draw();
     void Unsubscribe();
@@ -78,6 +95,7 @@ private:
     std::int64_t m_StartWall = 0;
     float m_LapseLeft = 0.0f;
     int m_HintFrames = 0;
+    int m_SettleFrames = 0;
     engine::Ref<game::CharacterCollider> m_Collider;
     engine::EventId m_HitListener = 0;
 };
