@@ -73,8 +73,21 @@ const TargetsReporter::Figure* TargetsReporter::Find(const std::string& name) co
 }
 
 void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
-    Row(out, "steady-state frame of a run", "not measured yet: needs the game scene",
-        "< " + Duration(kRunFrameTargetSeconds));
+    if (const Figure* run = Find("BM_RunFrame/manual_time")) {
+        Row(out, "steady-state frame of a run", Duration(run->seconds),
+            "< " + Duration(kRunFrameTargetSeconds) + ": " + Verdict(run->seconds < kRunFrameTargetSeconds));
+        const double quietAllocations = Counter(run->counters, "quiet_allocs/frame");
+        Row(out, "frame of a run that spawns nothing",
+            Duration(Counter(run->counters, "quiet_frame_us") * 1e-6) + ", " + Number(quietAllocations) +
+                " allocations",
+            std::string("0 allocations: ") + Verdict(quietAllocations == 0.0));
+        Row(out, "frame of a run with a move or a power-up taken",
+            Duration(Counter(run->counters, "action_frame_us") * 1e-6) + ", " +
+                Number(Counter(run->counters, "action_allocs/frame")) + " allocations",
+            "reported only");
+    } else {
+        Row(out, "steady-state frame of a run", "not run", "< " + Duration(kRunFrameTargetSeconds));
+    }
     PrintSegmentFigures(out);
     const std::pair<const char*, const char*> frames[] = {
         {"BM_EngineFrame/components:100", "engine frame, 100 plain components"},

@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <bitset>
 #include <mutex>
 #include <optional>
 
@@ -17,12 +18,40 @@ struct RawEvent {
     Vector2 position;
 };
 
+// Keys by code as a fixed set of bits, so pressing keys allocates nothing. Codes outside it
+// are never held.
+class KeySet {
+public:
+    bool contains(KeyCode key) const { return InRange(key) && _bits.test(Index(key)); }
+    void insert(KeyCode key) {
+        if (InRange(key)) {
+            _bits.set(Index(key));
+        }
+    }
+    bool erase(KeyCode key) {
+        const bool held = contains(key);
+        if (held) {
+            _bits.reset(Index(key));
+        }
+        return held;
+    }
+    void clear() { _bits.reset(); }
+
+private:
+    static constexpr std::size_t kCodes = 512;
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(static_cast<std::uint16_t>(key)); }
+    static bool InRange(KeyCode key) { return Index(key) < kCodes; }
+
+    std::bitset<kCodes> _bits;
+};
+
 struct InputState {
     std::mutex mutex;  // sources may queue from another thread (the window's event pump)
     std::vector<RawEvent> queued;
-    std::set<KeyCode> held;
-    std::set<KeyCode> down;
-    std::set<KeyCode> up;
+    std::vector<RawEvent> sampling;  // trades buffers with `queued` each frame
+    KeySet held;
+    KeySet down;
+    KeySet up;
     std::vector<Touch> touches;
     Vector2 mousePosition;
     std::string queuedText;
@@ -138,7 +167,8 @@ void Input::QueueText(const std::string& text) {
 
 void Input::Sample() {
     InputState& s = S();
-    std::vector<RawEvent> events;
+    std::vector<RawEvent>& events = s.sampling;
+    events.clear();
     {
         std::lock_guard lock(s.mutex);
         events.swap(s.queued);

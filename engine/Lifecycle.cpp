@@ -49,9 +49,7 @@ void EnsurePersistentScene() {
 // Depth-first over an object and its descendants, parents before children.
 void VisitSubtree(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
     visit(object);
-    for (SceneObject* child : object.ChildObjects()) {
-        VisitSubtree(*child, visit);
-    }
+    object.ForEachChild([&visit](SceneObject& child) { VisitSubtree(child, visit); });
 }
 
 std::string DescribeHook(const Component& c, const char* hook) {
@@ -248,20 +246,27 @@ const std::vector<Component*>& Lifecycle::Order() {
         return w.order;
     }
     w.order.clear();
+    // Nothing runs meanwhile, so the children are walked in place: rebuilding the order (a
+    // coin back in its pool) allocates nothing once the order has grown to its size.
+    const auto append = [&w](const auto& self, const SceneObject& object) -> void {
+        for (const auto& c : object._components) {
+            w.order.push_back(c.get());
+        }
+        for (const Transform* child : object.GetTransform().Children()) {
+            self(self, child->GetSceneObject());
+        }
+    };
     for (auto& scene : Scenes()) {
-        for (SceneObject* root : scene->_roots) {
-            VisitSubtree(*root, [&w](SceneObject& o) {
-                for (auto& c : o._components) {
-                    w.order.push_back(c.get());
-                }
-            });
+        for (const SceneObject* root : scene->_roots) {
+            append(append, *root);
         }
     }
     w.orderDirty = false;
     return w.order;
 }
 
-void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
+template <class Hook>
+void Lifecycle::Pass(Hook&& hook) {
     // A copy: hooks may create or destroy objects. Destruction is deferred to the end of the
     // frame, so every pointer in the copy stays valid for the whole pass. The outermost pass
     // reuses one buffer so that a steady frame allocates nothing.
@@ -277,6 +282,10 @@ void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
         }
     }
     --w.passDepth;
+}
+
+void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
+    Pass(hook);
 }
 
 void Lifecycle::RunPendingStarts() {
@@ -309,11 +318,23 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-    ForEachActive([](Component& c) { Invoke(c, "Update", [&c] { c.Update(); }); });
+    Pass([](Component& c) {
+        try {
+            c.Update();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Exception in " + DescribeHook(c, "Update"));
+        }
+    });
 }
 
 void Lifecycle::RunLateUpdates() {
-    ForEachActive([](Component& c) { Invoke(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    Pass([](Component& c) {
+        try {
+            c.LateUpdate();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Exception in " + DescribeHook(c, "LateUpdate"));
+        }
+    });
 }
 
 void Lifecycle::SendApplicationPause(bool paused) {
@@ -365,6 +386,7 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
     if (Transform* parent = t._parent) {
         std::erase(parent->_children, &t);
         t._parent = nullptr;
+        SceneObject::HierarchyEdited();
     } else {
         std::erase(object._scene->_roots, &object);
     }

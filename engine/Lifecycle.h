@@ -69,6 +69,9 @@ public:
     static void Reset();
 
 private:
+    // ForEachActive without the type erasure, for the hooks of every frame.
+    template <class Hook>
+    static void Pass(Hook&& hook);
     static void Wake(SceneObject& object);
     static void Disable(SceneObject& object);
     static void DestroyObjectNow(SceneObject& object);

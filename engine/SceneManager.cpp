@@ -163,12 +163,7 @@ void SceneManager::ForEachActiveObject(const std::function<bool(SceneObject&)>& 
         if (!visitor(object)) {
             return false;
         }
-        for (SceneObject* child : object.ChildObjects()) {
-            if (!walk(*child)) {
-                return false;
-            }
-        }
-        return true;
+        return object.ForEachChild([&walk](SceneObject& child) { return walk(child); });
     };
     for (auto& scene : Lifecycle::Scenes()) {
         for (SceneObject* root : scene->RootObjects()) {

@@ -33,12 +33,13 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 bool SceneObject::IsDead(const Component& c) { return !c.IsAlive(); }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = _transform; t != nullptr; t = t->Parent()) {
-        if (!t->GetSceneObject()._activeSelf) {
-            return false;
-        }
+    if (_activeGeneration != s_hierarchyGeneration) {
+        const Transform* parent = _transform->Parent();
+        // The parent keeps its own answer, so siblings ask up the chain only once.
+        _activeInHierarchy = _activeSelf && (parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
+        _activeGeneration = s_hierarchyGeneration;
     }
-    return true;
+    return _activeInHierarchy;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -47,6 +48,7 @@ void SceneObject::SetActive(bool active) {
     }
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    HierarchyEdited();
     Lifecycle::ActiveChanged(*this, wasActive);
 }
 
@@ -65,6 +67,22 @@ std::vector<SceneObject*> SceneObject::ChildObjects() const {
         children.push_back(&child->GetSceneObject());
     }
     return children;
+}
+
+std::vector<SceneObject*>& SceneObject::ChildWalkBuffer() {
+    // Room for the deepest walks of a scene from the start, so that they do not grow it mid-run.
+    static std::vector<SceneObject*> buffer = [] {
+        std::vector<SceneObject*> empty;
+        empty.reserve(1024);
+        return empty;
+    }();
+    return buffer;
+}
+
+void SceneObject::AppendChildren(std::vector<SceneObject*>& into) const {
+    for (Transform* child : _transform->Children()) {
+        into.push_back(&child->GetSceneObject());
+    }
 }
 
 SceneObject* SceneObject::ParentObject() const {

@@ -2,6 +2,7 @@
 // SceneObject: a named node of a scene with a tag, a layer, an active flag, a Transform and
 // an ordered list of components. Scenes own their objects; code holds Ref<> handles.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
+    // Every change of an object's own active flag or of a parent calls this: the answers of
+    // ActiveInHierarchy kept since then are stale.
+    static void HierarchyEdited() { ++s_hierarchyGeneration; }
     void SetActive(bool active);
     bool IsDestroyRequested() const { return _destroyRequested; }
 
@@ -80,6 +84,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     std::vector<SceneObject*> ChildObjects() const;
+    // Calls `visit(SceneObject&)` for each child as the children stand now: children added,
+    // moved or destroyed meanwhile do not change the walk. A `visit` that returns false stops
+    // it, and then ForEachChild returns false. Walks share one buffer, nested or not, so once
+    // it has grown a walk allocates nothing.
+    template <class Visit>
+    bool ForEachChild(Visit&& visit) const;
     SceneObject* ParentObject() const;
 
 private:
@@ -89,6 +99,8 @@ private:
 
     SceneObject(std::string name, Scene& scene);
     static bool IsDead(const Component& c);
+    static std::vector<SceneObject*>& ChildWalkBuffer();
+    void AppendChildren(std::vector<SceneObject*>& into) const;
 
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
@@ -97,6 +109,11 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyRequested = false;
+    // ActiveInHierarchy as of a hierarchy generation: the frame asks it of every component
+    // twice, and between edits of the hierarchy the answer stands.
+    mutable bool _activeInHierarchy = false;
+    mutable std::uint64_t _activeGeneration = 0;
+    static inline std::uint64_t s_hierarchyGeneration = 1;
 };
 
 // Destruction is deferred to the end of the frame; handles stay valid until then. The
@@ -151,3 +168,33 @@ T* SceneObject::GetComponentInParent() const {
 }  // namespace engine
 
 #include "engine/Transform.h"
+
+namespace engine {
+
+template <class Visit>
+bool SceneObject::ForEachChild(Visit&& visit) const {
+    std::vector<SceneObject*>& buffer = ChildWalkBuffer();
+    const std::size_t base = buffer.size();
+    // Back to where this walk found the buffer, however it ends.
+    struct Restore {
+        std::vector<SceneObject*>& buffer;
+        std::size_t size;
+        ~Restore() { buffer.resize(size); }
+    } restore{buffer, base};
+    AppendChildren(buffer);
+    const std::size_t end = buffer.size();
+    for (std::size_t i = base; i < end; ++i) {
+        // By index and re-read: a nested walk may grow the buffer and move it.
+        SceneObject& child = *buffer[i];
+        if constexpr (std::is_same_v<std::invoke_result_t<Visit&, SceneObject&>, bool>) {
+            if (!visit(child)) {
+                return false;
+            }
+        } else {
+            visit(child);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

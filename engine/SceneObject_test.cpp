@@ -82,6 +82,24 @@ TEST_F(SceneObjectTest, DeactivatingParentDisablesChildrenAndWakesLaterCreatedIn
                                                  "dormant.OnEnable"}));
 }
 
+TEST_F(SceneObjectTest, ActiveInHierarchyFollowsEveryEditOfAnAncestor) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& middle = SceneObject::Create("middle", &root.GetTransform());
+    SceneObject& leaf = SceneObject::Create("leaf", &middle.GetTransform());
+    SceneObject& away = SceneObject::Create("away");
+    away.SetActive(false);
+    // Each step asks first, so a kept answer would show as stale at the next one.
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    middle.GetTransform().SetParent(nullptr, false);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    middle.GetTransform().SetParent(&away.GetTransform(), false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    away.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+}
+
 TEST_F(SceneObjectTest, RefReadsNullAfterDestroyAndThrowsOnDereference) {
     SceneObject& object = SceneObject::Create("o");
     Component& c = object.AddComponent<Throwing>();

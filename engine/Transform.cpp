@@ -28,6 +28,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(self.GetScene()._roots, &self);
     }
     _parent = parent;
+    SceneObject::HierarchyEdited();
     if (parent != nullptr) {
         Scene& target = parent->GetSceneObject().GetScene();
         if (&target != &self.GetScene()) {
@@ -56,9 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                 Lifecycle::Invoke(c, "OnTransformParentChanged", [&c] { c.OnTransformParentChanged(); });
             }
         }
-        for (SceneObject* child : object.ChildObjects()) {
-            next(next, *child);
-        }
+        object.ForEachChild([&next](SceneObject& child) { next(next, child); });
     };
     send(send, self);
 }

@@ -187,9 +187,13 @@ void Tween::Finish() {
         _playing = false;
     }
     if (_onComplete) {
-        // A copy: the callback may replace itself or kill this tween.
-        auto callback = _onComplete;
+        // Moved out while it runs, as the callback may replace itself; kept unless it did.
+        std::function<void()> callback = std::move(_onComplete);
+        _onComplete = nullptr;
         callback();
+        if (!_onComplete) {
+            _onComplete = std::move(callback);
+        }
     }
 }
 

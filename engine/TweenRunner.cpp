@@ -20,6 +20,26 @@ bool Dropped(const std::shared_ptr<Tween>& tween) {
     return !tween->IsActive() || tween->IsNested();
 }
 
+// Calls `each` for the tweens as they stand now: a tween's callback may start or kill tweens
+// meanwhile. Walks share one buffer, nested or not, so once it has grown a walk allocates
+// nothing.
+template <class Each>
+void ForEachTween(Each&& each) {
+    static std::vector<std::shared_ptr<Tween>> buffer;
+    const std::size_t base = buffer.size();
+    struct Restore {
+        std::size_t size;
+        ~Restore() { buffer.erase(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end()); }
+    } restore{base};
+    buffer.insert(buffer.end(), Tweens().begin(), Tweens().end());
+    const std::size_t end = buffer.size();
+    for (std::size_t i = base; i < end; ++i) {
+        // Held here: a nested walk may grow the buffer and move it.
+        const std::shared_ptr<Tween> tween = buffer[i];
+        each(tween);
+    }
+}
+
 }  // namespace
 
 void TweenRunner::Add(std::shared_ptr<Tween> tween) {
@@ -30,14 +50,12 @@ void TweenRunner::Add(std::shared_ptr<Tween> tween) {
 
 int TweenRunner::KillTweensOf(const Object& target, bool complete) {
     int killed = 0;
-    // A copy: completing a tween runs its callback, which may make new tweens.
-    std::vector<std::shared_ptr<Tween>> tweens = Tweens();
-    for (const auto& tween : tweens) {
+    ForEachTween([&](const std::shared_ptr<Tween>& tween) {
         if (!Dropped(tween) && tween->Target() == &target) {
             tween->Kill(complete);
             ++killed;
         }
-    }
+    });
     return killed;
 }
 
@@ -48,17 +66,16 @@ std::size_t TweenRunner::ActiveCount() {
 }
 
 void TweenRunner::Step() {
-    std::vector<std::shared_ptr<Tween>> tweens = Tweens();
-    for (const auto& tween : tweens) {
+    ForEachTween([](const std::shared_ptr<Tween>& tween) {
         if (Dropped(tween)) {
-            continue;
+            return;
         }
         if (tween->TargetLost()) {
             tween->Kill();
-            continue;
+            return;
         }
         if (!tween->IsPlaying()) {
-            continue;
+            return;
         }
         float delta = tween->UsesUnscaledTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         try {
@@ -66,12 +83,12 @@ void TweenRunner::Step() {
         } catch (...) {
             Log::Exception(std::current_exception(), "Tween killed after a failure");
             tween->Kill();
-            continue;
+            return;
         }
         if (tween->IsComplete() && tween->_autoKill) {
             tween->Kill();
         }
-    }
+    });
     std::erase_if(Tweens(), Dropped);
 }
 

@@ -110,9 +110,7 @@ void CanvasGroup::NotifyChanged() {
                 Lifecycle::Invoke(*behaviour, "OnCanvasGroupChanged", [behaviour] { behaviour->OnCanvasGroupChanged(); });
             }
         }
-        for (SceneObject* child : object.ChildObjects()) {
-            next(next, *child);
-        }
+        object.ForEachChild([&next](SceneObject& child) { next(next, child); });
     };
     send(send, GetSceneObject());
 }

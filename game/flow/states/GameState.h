@@ -149,6 +149,10 @@ private:
     std::shared_ptr<Modifier> currentModifier = std::make_shared<Modifier>();
     bool m_Finished = false;
     std::vector<PowerupIcon> m_PowerupIcons;
+    // TickPowerups walks copies, as a power-up's tick or end may change the runner's list;
+    // kept here so that a frame with power-ups running allocates nothing once they have grown.
+    std::vector<engine::Ref<Consumable>> m_TickedPowerups;
+    std::vector<engine::Ref<Consumable>> m_EndedPowerups;
     bool m_WasMoving = false;
     bool m_GameoverSelectionDone = false;
     bool m_GameoverSelectionPaused = false;

@@ -99,8 +99,10 @@ GameState::PowerupIcon* GameState::FindIcon(const Consumable& consumable) {
 }
 
 void GameState::TickPowerups(CharacterInputController& controller) {
-    std::vector<engine::Ref<Consumable>> ended;
-    for (const engine::Ref<Consumable>& ref : std::vector<engine::Ref<Consumable>>(controller.consumables())) {
+    std::vector<engine::Ref<Consumable>>& ended = m_EndedPowerups;
+    ended.clear();
+    m_TickedPowerups.assign(controller.consumables().begin(), controller.consumables().end());
+    for (const engine::Ref<Consumable>& ref : m_TickedPowerups) {
         Consumable* consumable = ref.Get();
         if (consumable == nullptr) {
             continue;

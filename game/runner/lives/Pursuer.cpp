@@ -33,13 +33,13 @@ void Pursuer::WarmUp() {
         body->GetTransform().SetLocalPosition(engine::Vector3{});
     }
     _delay = 0.0f;
-    _inputQueue.clear();
+    ClearQueue();
     ChangeState(PursuerStates::WarmUp);
 }
 
 void Pursuer::SecondWind(int life) {
     _delay = 0.0f;
-    _inputQueue.clear();
+    ClearQueue();
     ChangeState(life < 2 ? PursuerStates::LastHit : PursuerStates::Pursuing);
 }
 
@@ -64,6 +64,21 @@ void Pursuer::UpdateBGM() {
     }
 }
 
+void Pursuer::ClearQueue() {
+    _inputQueue.clear();
+    _inputHead = 0;
+}
+
+engine::Vector3 Pursuer::PopQueued() {
+    const engine::Vector3 oldest = _inputQueue[_inputHead++];
+    // Once half of it is spent, the rest moves to the front, within the same storage.
+    if (_inputHead * 2 >= _inputQueue.size()) {
+        _inputQueue.erase(_inputQueue.begin(), _inputQueue.begin() + static_cast<std::ptrdiff_t>(_inputHead));
+        _inputHead = 0;
+    }
+    return oldest;
+}
+
 void Pursuer::Update() {
     UpdateBGM();
     if (_state == PursuerStates::WarmUp) {
@@ -79,7 +94,7 @@ void Pursuer::Update() {
     }
     // Caught: head straight for where the runner stands instead of where it was.
     if (runner->LifeController.CurrentLife() == 0) {
-        _inputQueue.clear();
+        ClearQueue();
     }
     engine::Transform& own = body->GetTransform();
     const CharacterCollider* collider = runner->characterCollider.Get();
@@ -89,8 +104,7 @@ void Pursuer::Update() {
         _delay += engine::Time::DeltaTime();
         return;
     }
-    const engine::Vector3 goal = _inputQueue.front();
-    _inputQueue.pop_front();
+    const engine::Vector3 goal = PopQueued();
     own.SetLocalPosition(engine::Vector3::MoveTowards(own.LocalPosition(), goal, laneChangeSpeed * engine::Time::DeltaTime()));
 }
 

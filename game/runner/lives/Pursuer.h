@@ -4,8 +4,8 @@
 // about to catch on the last life, caught at game over. The same state picks the stage of the
 // layered game music. The track manager drives it and connects the lives' events to it.
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
@@ -40,7 +40,7 @@ public:
     PursuerStates State() const { return _state; }
     // The stage the music was last given; none before the first frame.
     std::optional<BGMStage> MusicStage() const { return _musicStage; }
-    std::size_t QueuedSamples() const { return _inputQueue.size(); }
+    std::size_t QueuedSamples() const { return _inputQueue.size() - _inputHead; }
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::SceneObject> _character;
@@ -55,7 +55,13 @@ private:
 
     PursuerStates _state = PursuerStates::WarmUp;
     engine::Ref<TrackManager> _trackManager;
-    std::deque<engine::Vector3> _inputQueue;
+    void ClearQueue();
+    engine::Vector3 PopQueued();
+
+    // The runner's positions in frame order, the oldest at _inputHead: a vector with a moving
+    // head rather than a deque, so a steady run stops allocating once it has grown.
+    std::vector<engine::Vector3> _inputQueue;
+    std::size_t _inputHead = 0;
     float _delay = 0.0f;
     std::optional<BGMStage> _musicStage;
 };

@@ -1,0 +1,192 @@
+// The whole frame of a run in the game scene, as a player has it: the game started as its
+// executable starts it, the scripted player at the keys (its own look-ahead is part of the
+// frame), the tutorial played through and then a run on the game's theme, measured after 60 s
+// of that run, when the track has reached its speed. The runner cannot die here, so a lapse
+// of the scripted player never ends the run being measured.
+//
+// Frames are told apart as the segment benchmark does: one that placed a segment, or made,
+// loaded or let go of anything (objects in the scene, addressable references), spawned. A
+// frame in which an arrow key reached the runner or the runner took a power-up was an action,
+// which starts the move's tween and animation routine or the power-up's routine; one in which
+// the rank rose saved the profile. The others are quiet. Targets: a frame below 50 us, no heap
+// allocation in a quiet frame.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/tessaly/bot/MenuPresser.h"
+#include "app/tessaly/bot/ScriptedPlayer.h"
+#include "app/tessaly/bot/SessionClock.h"
+#include "bench/AllocationCounter.h"
+#include "bench/BenchWorld.h"
+#include "engine/Addressables.h"
+#include "engine/EngineTypes.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/MainThreadRunner.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
+#include "game/GameTypes.h"
+#include "game/flow/PlayerData.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/character/Coin.h"
+#include "game/runner/themes/ThemeDatabase.h"
+#include "game/runner/track/TrackManager.h"
+#include "game/runner/track/TrackSegment.h"
+#include "game/ui/CountDownScreen.h"
+#include "services/localization/LocalizationTypes.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+// The tutorial and the menus before the run take a few minutes of play at most.
+constexpr int kMaxSetUpFrames = 10 * 60 * kFramesPerSecond;
+constexpr int kRunSecondsBeforeMeasuring = 60;
+
+void ForgetGameState() {
+    game::Coin::coinPool.reset();
+    game::ThemeDatabase::Reset();
+    game::CountDownScreen::Reset();
+    game::PlayerData::Destroy();
+    foundation::MainThreadRunner::Reset();
+}
+
+bool MoveMade() {
+    using engine::KeyCode;
+    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow}) {
+        if (engine::Input::GetKeyDown(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct FrameTally {
+    double seconds = 0.0;
+    std::int64_t frames = 0;
+    std::uint64_t allocations = 0;
+
+    void Add(double frameSeconds, std::uint64_t frameAllocations) {
+        seconds += frameSeconds;
+        frames += 1;
+        allocations += frameAllocations;
+    }
+    double MeanMicros() const { return frames > 0 ? seconds / static_cast<double>(frames) * 1e6 : 0.0; }
+    double AllocationsPerFrame() const {
+        return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    }
+};
+
+game::CharacterInputController* Runner(game::TrackManager& track) {
+    engine::SceneObject* runner = track.characterController.Get();
+    return runner != nullptr ? runner->GetComponent<game::CharacterInputController>() : nullptr;
+}
+
+// The track of a run on the game's theme that has gone on for `seconds`, with the runner
+// made unable to die.
+game::TrackManager& PlayIntoARun(BenchWorld& world, tessaly::bot::MenuPresser& menus, int seconds) {
+    int runFrames = 0;
+    for (int frame = 0; frame < kMaxSetUpFrames; ++frame) {
+        world.Step(1);
+        menus.Tick();
+        game::TrackManager* track = game::TrackManager::Instance();
+        if (track == nullptr || !track->IsMoving() || track->IsTutorial()) {
+            runFrames = 0;
+            continue;
+        }
+        if (game::CharacterInputController* runner = Runner(*track)) {
+            runner->CheatInvincible(true);
+        }
+        if (++runFrames == seconds * kFramesPerSecond) {
+            return *track;
+        }
+    }
+    throw std::runtime_error("the scripted player never got " + std::to_string(seconds) + " s into a run");
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    ForgetGameState();
+    BenchWorld world;
+    engine::RegisterEngineTypes();
+    foundation::RegisterFoundationTypes();
+    localization::RegisterLocalizationTypes();
+    game::RegisterGameTypes();
+    foundation::MainThreadRunner::Install();
+    engine::Random::InitState(1);
+    engine::Time::SetWallClock(tessaly::bot::SessionClock());
+    engine::SceneManager::LoadSceneNow("main");
+    foundation::AddressableQueueRunner::EnsureInstance();
+    engine::SceneObject& playerObject = engine::SceneObject::Create("ScriptedPlayer");
+    engine::SceneManager::DontDestroyOnLoad(playerObject);
+    auto& player = playerObject.AddComponent<tessaly::bot::ScriptedPlayer>();
+    player.Configure(1, 0);
+    tessaly::bot::MenuPresser menus(world.GetEngine(), player);
+
+    FrameTally quiet;
+    FrameTally actions;
+    std::int64_t saves = 0;
+    std::int64_t segments = 0;
+    try {
+        game::TrackManager& track = PlayIntoARun(world, menus, kRunSecondsBeforeMeasuring);
+        game::CharacterInputController* runnerOrNull = Runner(track);
+        if (runnerOrNull == nullptr) {
+            throw std::runtime_error("the run has no runner");
+        }
+        game::CharacterInputController& runner = *runnerOrNull;
+        engine::EventId placed = track.NewSegmentCreated.Add([&segments](game::TrackSegment&) { ++segments; });
+        world.TraceOneFrameWhenAsked();
+        engine::Scene& scene = engine::SceneManager::ActiveScene();
+        for (auto _ : state) {
+            std::int64_t segmentsBefore = segments;
+            std::size_t objectsBefore = scene.ObjectCount();
+            int referencesBefore = engine::Addressables::ReferenceCount();
+            const std::int32_t rankBefore = game::PlayerData::instance()->rank;
+            const std::size_t powerUpsBefore = runner.consumables().size();
+            AllocationScope allocations;
+            auto started = std::chrono::steady_clock::now();
+            world.GetEngine().Step();
+            double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::uint64_t frameAllocations = allocations.Count();
+            state.SetIterationTime(frame);
+            bool spawned = segments != segmentsBefore || scene.ObjectCount() != objectsBefore ||
+                           engine::Addressables::ReferenceCount() != referencesBefore;
+            const bool saved = game::PlayerData::instance()->rank != rankBefore;
+            saves += saved ? 1 : 0;
+            if (!spawned && !saved) {
+                const bool acted = MoveMade() || runner.consumables().size() != powerUpsBefore;
+                (acted ? actions : quiet).Add(frame, frameAllocations);
+            }
+            if (!track.IsMoving()) {
+                state.SkipWithError("the run stopped while it was measured");
+                break;
+            }
+        }
+        track.NewSegmentCreated.Remove(placed);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    state.counters["quiet_frame_us"] = quiet.MeanMicros();
+    state.counters["quiet_allocs/frame"] = quiet.AllocationsPerFrame();
+    state.counters["quiet_frames"] = static_cast<double>(quiet.frames);
+    state.counters["action_frame_us"] = actions.MeanMicros();
+    state.counters["action_allocs/frame"] = actions.AllocationsPerFrame();
+    state.counters["action_frames"] = static_cast<double>(actions.frames);
+    state.counters["segments"] = static_cast<double>(segments);
+    state.counters["saves"] = static_cast<double>(saves);
+    ForgetGameState();
+}
+
+}  // namespace
+
+BENCHMARK(BM_RunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace bench
