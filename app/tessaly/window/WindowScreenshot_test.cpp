@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <SDL2/SDL_image.h>
 
@@ -22,13 +23,14 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 class WindowScreenshotTest : public ::testing::Test {
 protected:
-    // Runs the game; returns its exit code, with its error output in `errors`.
-    int RunGame(const std::string& environment, const std::string& arguments) {
+    // Runs the game on the test scenes, or on the game's own assets with `profile` naming the
+    // data folder; returns its exit code, with its error output in `errors`.
+    int RunGame(const std::string& environment, const std::string& arguments, const std::string& profile = {}) {
         std::filesystem::path errorsFile = folder.Path() / "stderr.txt";
+        std::string assets = profile.empty() ? " --set assets_dir=" + Quoted(TESSALY_WINDOW_TEST_ASSETS) : "";
         std::string command = environment + " " + Quoted(TESSALY_EXECUTABLE) + " --data-dir " +
-                              Quoted((folder.Path() / "data").string()) + " --set assets_dir=" +
-                              Quoted(TESSALY_WINDOW_TEST_ASSETS) + " " + arguments + " >/dev/null 2>" +
-                              Quoted(errorsFile.string());
+                              Quoted((folder.Path() / (profile.empty() ? "data" : profile)).string()) + assets +
+                              " " + arguments + " >/dev/null 2>" + Quoted(errorsFile.string());
         int status = std::system(command.c_str());
         std::ifstream in(errorsFile);
         std::stringstream text;
@@ -39,8 +41,18 @@ protected:
 
     // The picture of `scene` after a few frames, as 32-bit ARGB.
     SurfaceHandle Screenshot(const std::string& scene) {
-        std::filesystem::path file = folder.Path() / (scene + ".png");
-        int code = RunGame("", "--set first_scene=" + scene + " --frames 5 --screenshot " + Quoted(file.string()));
+        return Picture(scene, "--set first_scene=" + scene + " --frames 5", "");
+    }
+
+    // The picture of the game's first scene after `frames` frames, on the profile in the data
+    // folder named `profile`.
+    SurfaceHandle GameScreenshot(const std::string& profile, int frames) {
+        return Picture(profile, "--frames " + std::to_string(frames), profile);
+    }
+
+    SurfaceHandle Picture(const std::string& name, const std::string& arguments, const std::string& profile) {
+        std::filesystem::path file = folder.Path() / (name + ".png");
+        int code = RunGame("", arguments + " --screenshot " + Quoted(file.string()), profile);
         EXPECT_EQ(code, 0) << errors;
         SurfaceHandle read(IMG_Load(file.string().c_str()));
         EXPECT_TRUE(read) << IMG_GetError();
@@ -51,13 +63,30 @@ protected:
         return static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x] & 0x00FFFFFFU;
     }
 
+    // Pixels unlike the bottom right one of `a`, and pixels where `a` and `b` differ.
+    static std::pair<int, int> Unlike(const SDL_Surface& a, const SDL_Surface& b) {
+        int unlikeCorner = 0;
+        int unlikeOther = 0;
+        for (int y = 0; y < a.h; ++y) {
+            for (int x = 0; x < a.w; ++x) {
+                unlikeCorner += At(a, x, y) != At(a, a.w - 1, a.h - 1) ? 1 : 0;
+                unlikeOther += At(a, x, y) != At(b, x, y) ? 1 : 0;
+            }
+        }
+        return {unlikeCorner, unlikeOther};
+    }
+
+    static bool HasDisplay() {
+        return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+               std::getenv("SDL_VIDEODRIVER") != nullptr;
+    }
+
     testsupport::TempDir folder;
     std::string errors;
 };
 
 TEST_F(WindowScreenshotTest, TwoPosesGiveFullPicturesThatDiffer) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-        std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    if (!HasDisplay()) {
         GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
     }
     SurfaceHandle front = Screenshot("WindowPoseFront");
@@ -67,17 +96,31 @@ TEST_F(WindowScreenshotTest, TwoPosesGiveFullPicturesThatDiffer) {
     ASSERT_EQ(front->h, side->h);
 
     int pixels = front->w * front->h;
-    int unlikeCorner = 0;
-    int unlikeOther = 0;
-    for (int y = 0; y < front->h; ++y) {
-        for (int x = 0; x < front->w; ++x) {
-            unlikeCorner += At(*front, x, y) != At(*front, front->w - 1, front->h - 1) ? 1 : 0;
-            unlikeOther += At(*front, x, y) != At(*side, x, y) ? 1 : 0;
-        }
-    }
+    auto [unlikeCorner, unlikeOther] = Unlike(*front, *side);
     // Not one colour: the world and the banner cover a good part of the picture.
     EXPECT_GT(unlikeCorner, pixels / 10);
     EXPECT_GT(unlikeOther, pixels / 4);
+}
+
+// The game's own scene: a fresh profile starts with the tutorial run; once a scripted session
+// has played it into the same data folder, the game opens on the menu.
+TEST_F(WindowScreenshotTest, TheGameShowsItsMenuAndARunAsDifferentPictures) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle run = GameScreenshot("first-time", 90);
+    ASSERT_EQ(RunGame("", "--headless --bot --runs 1 --seed 1", "returning"), 0) << errors;
+    SurfaceHandle menu = GameScreenshot("returning", 30);
+    ASSERT_TRUE(run && menu);
+    ASSERT_EQ(run->w, menu->w);
+    ASSERT_EQ(run->h, menu->h);
+
+    int pixels = run->w * run->h;
+    auto [runUnlikeCorner, unlikeOther] = Unlike(*run, *menu);
+    auto [menuUnlikeCorner, ignored] = Unlike(*menu, *run);
+    EXPECT_GT(runUnlikeCorner, pixels / 10) << "the run's picture is all one colour";
+    EXPECT_GT(menuUnlikeCorner, pixels / 10) << "the menu's picture is all one colour";
+    EXPECT_GT(unlikeOther, pixels / 10);
 }
 
 // Runs anywhere: the display is taken away.
