@@ -114,7 +114,11 @@ void RegisterEngineTypes() {
         .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
     TypeBuilder<Graphic>("Graphic").Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
-    TypeBuilder<Text>("Text").Inherits<Graphic>().Field("text", &Text::_text).Field("fontSize", &Text::_fontSize);
+    TypeBuilder<Text>("Text")
+        .Inherits<Graphic>()
+        .Field("text", &Text::_text)
+        .Field("fontSize", &Text::_fontSize)
+        .Field("alignment", &Text::_alignment);
     TypeBuilder<Image>("Image")
         .Inherits<Graphic>()
         .Field("sprite", &Image::_sprite)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -204,6 +206,37 @@ TEST_F(SdlRendererTest, TextDrawsInItsColourAndAMissingFontIsReportedOnce) {
     Step(2);
     GetEngine().SetRenderer(renderer.get());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(SdlRendererTest, TextSitsInItsRectangleWhereItsAlignmentSays) {
+    AddCamera(Color(0, 0, 0));
+    engine::SceneObject& canvas = AddCanvas();
+    auto& label = AddGraphic<engine::Text>(canvas, {0, 0}, {1, 1}, Color(1, 1, 1));
+    label.SetText("H");
+    label.SetFontSize(20);
+    // The lit pixels' bounding box, in the frame drawn with `alignment`.
+    auto litBox = [&](engine::TextAnchor alignment) {
+        label.SetAlignment(alignment);
+        Step();
+        SDL_Rect box{kWidth, kHeight, -1, -1};  // x, y of the first lit pixel; w, h as the last
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (Pixel(x, y).r > 128) {
+                    box = {std::min(box.x, x), std::min(box.y, y), std::max(box.w, x), std::max(box.h, y)};
+                }
+            }
+        }
+        return box;
+    };
+    const SDL_Rect upperLeft = litBox(engine::TextAnchor::UpperLeft);
+    const SDL_Rect centre = litBox(engine::TextAnchor::MiddleCenter);
+    const SDL_Rect lowerRight = litBox(engine::TextAnchor::LowerRight);
+    EXPECT_LT(upperLeft.w, kWidth / 4);
+    EXPECT_LT(upperLeft.h, kHeight / 3);
+    EXPECT_NEAR((centre.x + centre.w) / 2, kWidth / 2, 4);
+    EXPECT_NEAR((centre.y + centre.h) / 2, kHeight / 2, 6);
+    EXPECT_GT(lowerRight.x, kWidth * 3 / 4);
+    EXPECT_GT(lowerRight.y, kHeight * 2 / 3);
 }
 
 TEST_F(SdlRendererTest, ACapturedFrameIsWrittenAsAPngThatReadsBackTheSame) {

@@ -31,11 +31,12 @@ TTF_Font* TextPainter::Font(int size) {
 }
 
 TextPainter::Label* TextPainter::Render(const LabelKey& key) {
-    const auto& [text, size, wrap] = key;
+    const auto& [text, size, wrap, lineAlign] = key;
     TTF_Font* font = Font(size);
     if (font == nullptr) {
         return nullptr;
     }
+    TTF_SetFontWrappedAlign(font, lineAlign);
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                          static_cast<Uint32>(wrap)));
     if (!surface) {
@@ -54,11 +55,16 @@ TextPainter::Label* TextPainter::Render(const LabelKey& key) {
     return &(_labels[key] = std::move(label));
 }
 
-void TextPainter::Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color) {
+void TextPainter::Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color,
+                       engine::TextAnchor alignment) {
     if (text.empty() || size <= 0 || color.a <= 0.0f) {
         return;
     }
-    LabelKey key{text, size, std::max(1, static_cast<int>(std::lround(box.w)))};
+    // Column and row of the anchor: 0 left or upper, 1 centre or middle, 2 right or lower.
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    constexpr int kLineAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    LabelKey key{text, size, std::max(1, static_cast<int>(std::lround(box.w))), kLineAlign[column]};
     auto found = _labels.find(key);
     Label* label = found != _labels.end() ? &found->second : Render(key);
     if (label == nullptr) {
@@ -68,7 +74,10 @@ void TextPainter::Draw(const std::string& text, int size, const SDL_FRect& box, 
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     SDL_SetTextureColorMod(label->texture.get(), byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(label->texture.get(), byte(color.a));
-    SDL_FRect target{box.x, box.y, static_cast<float>(label->width), static_cast<float>(label->height)};
+    const auto width = static_cast<float>(label->width);
+    const auto height = static_cast<float>(label->height);
+    SDL_FRect target{box.x + (box.w - width) * 0.5f * static_cast<float>(column),
+                     box.y + (box.h - height) * 0.5f * static_cast<float>(row), width, height};
     SDL_RenderCopyF(_renderer, label->texture.get(), nullptr, &target);
 }
 

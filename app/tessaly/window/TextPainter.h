@@ -15,6 +15,7 @@
 
 #include "app/tessaly/window/SdlHandles.h"
 #include "engine/Color.h"
+#include "engine/Text.h"
 
 namespace tessaly::window {
 
@@ -24,8 +25,10 @@ public:
 
     explicit TextPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    // `text` in `size` pixels from the top left of `box` (window pixels), wrapped to its width.
-    void Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color);
+    // `text` in `size` pixels placed in `box` (window pixels) as `alignment` says, wrapped to
+    // its width.
+    void Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color,
+              engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
     void EndFrame();
 
 private:
@@ -35,7 +38,7 @@ private:
         int height = 0;
         bool drawn = false;
     };
-    using LabelKey = std::tuple<std::string, int, int>;  // text, size, wrap width
+    using LabelKey = std::tuple<std::string, int, int, int>;  // text, size, wrap width, line alignment
 
     TTF_Font* Font(int size);
     Label* Render(const LabelKey& key);

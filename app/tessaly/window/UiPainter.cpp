@@ -53,7 +53,8 @@ void UiPainter::PaintGraphic(const engine::Graphic& graphic, const SDL_FRect& bo
     }
     const engine::Color& color = graphic.GetColor();
     if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
-        _text.Draw(text->GetText(), text->FontSize(), box, engine::Color(color.r, color.g, color.b, alpha));
+        _text.Draw(text->GetText(), text->FontSize(), box, engine::Color(color.r, color.g, color.b, alpha),
+                   text->Alignment());
         return;
     }
     SDL_Texture* texture = nullptr;
