@@ -3,8 +3,9 @@
 // by frame. Spawning one segment is spread over a few frames (the segment's instance, then its
 // obstacles one slot after the other, then its coins), so frames are told apart by what they
 // did: one that placed a segment, or made, loaded or let go of anything (objects in the scene,
-// addressable references), is a spawning frame; the others are quiet. The cost of one segment
-// is what the spawning frames took above as many quiet ones, per segment placed.
+// addressable references), is a spawning frame; one in which the rank rose saved the profile;
+// the others are quiet. The cost of one segment is what the spawning frames took above as many
+// quiet ones, per segment placed.
 //
 // The runner has no controller, character motion, camera or UI here: the quiet frames are the
 // track's own share of a run's frame, not the run's whole frame.
@@ -128,6 +129,7 @@ void BM_SegmentSpawn(benchmark::State& state) {
             std::int64_t segmentsBefore = segments;
             std::size_t objectsBefore = scene.ObjectCount();
             int referencesBefore = engine::Addressables::ReferenceCount();
+            const std::int32_t rankBefore = game::PlayerData::instance()->rank;
             AllocationScope allocations;
             auto started = std::chrono::steady_clock::now();
             world.GetEngine().Step();
@@ -135,6 +137,9 @@ void BM_SegmentSpawn(benchmark::State& state) {
             state.SetIterationTime(seconds);
             bool spawned = segments != segmentsBefore || scene.ObjectCount() != objectsBefore ||
                            engine::Addressables::ReferenceCount() != referencesBefore;
+            if (game::PlayerData::instance()->rank != rankBefore) {
+                continue;  // saved the profile: neither spawning nor quiet
+            }
             (spawned ? spawning : quiet).Add(seconds, allocations.Count());
         }
         track.NewSegmentCreated.Remove(placed);
