@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -22,9 +21,8 @@
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
-#include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
-#include "engine/Addressables.h"
+#include "bench/FrameWatch.h"
 #include "engine/EngineTypes.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -40,7 +38,6 @@
 #include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/runner/track/TrackSegment.h"
 #include "game/ui/CountDownScreen.h"
 #include "services/localization/LocalizationTypes.h"
 
@@ -69,22 +66,6 @@ bool MoveMade() {
     }
     return false;
 }
-
-struct FrameTally {
-    double seconds = 0.0;
-    std::int64_t frames = 0;
-    std::uint64_t allocations = 0;
-
-    void Add(double frameSeconds, std::uint64_t frameAllocations) {
-        seconds += frameSeconds;
-        frames += 1;
-        allocations += frameAllocations;
-    }
-    double MeanMicros() const { return frames > 0 ? seconds / static_cast<double>(frames) * 1e6 : 0.0; }
-    double AllocationsPerFrame() const {
-        return frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-    }
-};
 
 game::CharacterInputController* Runner(game::TrackManager& track) {
     engine::SceneObject* runner = track.characterController.Get();
@@ -142,42 +123,31 @@ void BM_RunFrame(benchmark::State& state) {
             throw std::runtime_error("the run has no runner");
         }
         game::CharacterInputController& runner = *runnerOrNull;
-        engine::EventId placed = track.NewSegmentCreated.Add([&segments](game::TrackSegment&) { ++segments; });
+        FrameWatch watch(track);
         world.TraceOneFrameWhenAsked();
-        engine::Scene& scene = engine::SceneManager::ActiveScene();
         for (auto _ : state) {
-            std::int64_t segmentsBefore = segments;
-            std::size_t objectsBefore = scene.ObjectCount();
-            int referencesBefore = engine::Addressables::ReferenceCount();
-            const std::int32_t rankBefore = game::PlayerData::instance()->rank;
+            watch.Before();
             const std::size_t powerUpsBefore = runner.consumables().size();
-            AllocationScope allocations;
-            auto started = std::chrono::steady_clock::now();
-            world.GetEngine().Step();
-            double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            std::uint64_t frameAllocations = allocations.Count();
-            state.SetIterationTime(frame);
-            bool spawned = segments != segmentsBefore || scene.ObjectCount() != objectsBefore ||
-                           engine::Addressables::ReferenceCount() != referencesBefore;
-            const bool saved = game::PlayerData::instance()->rank != rankBefore;
-            saves += saved ? 1 : 0;
-            if (!spawned && !saved) {
+            const MeasuredFrame frame = StepMeasured(world.GetEngine());
+            state.SetIterationTime(frame.seconds);
+            saves += watch.Saved() ? 1 : 0;
+            if (!watch.Spawned() && !watch.Saved()) {
                 const bool acted = MoveMade() || runner.consumables().size() != powerUpsBefore;
-                (acted ? actions : quiet).Add(frame, frameAllocations);
+                (acted ? actions : quiet).Add(frame.seconds, frame.allocations);
             }
             if (!track.IsMoving()) {
                 state.SkipWithError("the run stopped while it was measured");
                 break;
             }
         }
-        track.NewSegmentCreated.Remove(placed);
+        segments = watch.Segments();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
-    state.counters["quiet_frame_us"] = quiet.MeanMicros();
+    state.counters["quiet_frame_us"] = quiet.MeanSeconds() * 1e6;
     state.counters["quiet_allocs/frame"] = quiet.AllocationsPerFrame();
     state.counters["quiet_frames"] = static_cast<double>(quiet.frames);
-    state.counters["action_frame_us"] = actions.MeanMicros();
+    state.counters["action_frame_us"] = actions.MeanSeconds() * 1e6;
     state.counters["action_allocs/frame"] = actions.AllocationsPerFrame();
     state.counters["action_frames"] = static_cast<double>(actions.frames);
     state.counters["segments"] = static_cast<double>(segments);

@@ -12,14 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
-#include "engine/Addressables.h"
+#include "bench/FrameWatch.h"
 #include "engine/EngineTypes.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -29,7 +27,6 @@
 #include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/runner/track/TrackSegment.h"
 #include "game/ui/CountDownScreen.h"
 #include "services/localization/LocalizationTypes.h"
 
@@ -88,29 +85,14 @@ game::TrackManager& StartRun(BenchWorld& world) {
     return track;
 }
 
-struct FrameTally {
-    double seconds = 0.0;
-    std::int64_t frames = 0;
-    std::uint64_t allocations = 0;
-
-    void Add(double frameSeconds, std::uint64_t frameAllocations) {
-        seconds += frameSeconds;
-        frames += 1;
-        allocations += frameAllocations;
-    }
-    double Mean() const { return frames > 0 ? seconds / static_cast<double>(frames) : 0.0; }
-};
-
 void SetCounters(benchmark::State& state, const FrameTally& quiet, const FrameTally& spawning, std::int64_t segments) {
     double segmentSeconds =
-        segments > 0 ? (spawning.seconds - quiet.Mean() * static_cast<double>(spawning.frames)) / segments : 0.0;
-    double quietAllocations =
-        quiet.frames > 0 ? static_cast<double>(quiet.allocations) / static_cast<double>(quiet.frames) : 0.0;
+        segments > 0 ? (spawning.seconds - quiet.MeanSeconds() * static_cast<double>(spawning.frames)) / segments : 0.0;
     state.counters["segment_us"] = segmentSeconds * 1e6;
     state.counters["segments"] = static_cast<double>(segments);
-    state.counters["spawn_frame_us"] = spawning.Mean() * 1e6;
-    state.counters["quiet_frame_us"] = quiet.Mean() * 1e6;
-    state.counters["quiet_allocs/frame"] = quietAllocations;
+    state.counters["spawn_frame_us"] = spawning.MeanSeconds() * 1e6;
+    state.counters["quiet_frame_us"] = quiet.MeanSeconds() * 1e6;
+    state.counters["quiet_allocs/frame"] = quiet.AllocationsPerFrame();
 }
 
 void BM_SegmentSpawn(benchmark::State& state) {
@@ -120,29 +102,19 @@ void BM_SegmentSpawn(benchmark::State& state) {
     FrameTally spawning;
     try {
         game::TrackManager& track = StartRun(world);
-        engine::EventId placed = track.NewSegmentCreated.Add([&segments](game::TrackSegment&) { ++segments; });
+        FrameWatch watch(track);
         world.Step(kPlayFrames);
         world.TraceOneFrameWhenAsked();
-        segments = 0;
-        engine::Scene& scene = engine::SceneManager::ActiveScene();
+        watch.ResetSegments();
         for (auto _ : state) {
-            std::int64_t segmentsBefore = segments;
-            std::size_t objectsBefore = scene.ObjectCount();
-            int referencesBefore = engine::Addressables::ReferenceCount();
-            const std::int32_t rankBefore = game::PlayerData::instance()->rank;
-            AllocationScope allocations;
-            auto started = std::chrono::steady_clock::now();
-            world.GetEngine().Step();
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            state.SetIterationTime(seconds);
-            bool spawned = segments != segmentsBefore || scene.ObjectCount() != objectsBefore ||
-                           engine::Addressables::ReferenceCount() != referencesBefore;
-            if (game::PlayerData::instance()->rank != rankBefore) {
-                continue;  // saved the profile: neither spawning nor quiet
+            watch.Before();
+            const MeasuredFrame frame = StepMeasured(world.GetEngine());
+            state.SetIterationTime(frame.seconds);
+            if (!watch.Saved()) {  // a frame that saved the profile is neither
+                (watch.Spawned() ? spawning : quiet).Add(frame.seconds, frame.allocations);
             }
-            (spawned ? spawning : quiet).Add(seconds, allocations.Count());
         }
-        track.NewSegmentCreated.Remove(placed);
+        segments = watch.Segments();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }

@@ -1,0 +1,57 @@
+#include "bench/FrameWatch.h"
+
+#include <chrono>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Addressables.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "game/flow/PlayerData.h"
+#include "game/runner/track/TrackManager.h"
+#include "game/runner/track/TrackSegment.h"
+
+namespace bench {
+namespace {
+
+std::int32_t Rank() {
+    const game::PlayerData* profile = game::PlayerData::instance();
+    return profile != nullptr ? profile->rank : 0;
+}
+
+}  // namespace
+
+MeasuredFrame StepMeasured(engine::Engine& engine) {
+    AllocationScope allocations;
+    auto started = std::chrono::steady_clock::now();
+    engine.Step();
+    MeasuredFrame frame;
+    frame.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    frame.allocations = allocations.Count();
+    return frame;
+}
+
+FrameWatch::FrameWatch(game::TrackManager& track) : _track(track), _scene(engine::SceneManager::ActiveScene()) {
+    _placed = track.NewSegmentCreated.Add([this](game::TrackSegment&) { ++_segments; });
+}
+
+FrameWatch::~FrameWatch() {
+    _track.NewSegmentCreated.Remove(_placed);
+}
+
+void FrameWatch::Before() {
+    _segmentsBefore = _segments;
+    _objectsBefore = _scene.ObjectCount();
+    _referencesBefore = engine::Addressables::ReferenceCount();
+    _rankBefore = Rank();
+}
+
+bool FrameWatch::Spawned() const {
+    return _segments != _segmentsBefore || _scene.ObjectCount() != _objectsBefore ||
+           engine::Addressables::ReferenceCount() != _referencesBefore;
+}
+
+bool FrameWatch::Saved() const {
+    return Rank() != _rankBefore;
+}
+
+}  // namespace bench
