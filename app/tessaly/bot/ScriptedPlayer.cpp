@@ -4,6 +4,7 @@
 #include <chrono>  // the report's wall time
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -139,6 +140,23 @@ void ScriptedPlayer::Unsubscribe() {
     m_HitListener = 0;
 }
 
+int ScriptedPlayer::ClearestSide(const Lane (&lanes)[k_Lanes], int lane, float seconds) {
+    int clearest = -1;
+    // The time until the first obstacle of a lane; an empty lane is the clearest of all.
+    const auto clearFor = [&lanes](int side) {
+        return lanes[side].count == 0 ? std::numeric_limits<float>::infinity() : lanes[side].soonest[0].seconds;
+    };
+    for (int side : {lane - 1, lane + 1}) {
+        if (side < 0 || side >= k_Lanes || !lanes[side].ClearFor(seconds)) {
+            continue;
+        }
+        if (clearest < 0 || clearFor(side) > clearFor(clearest)) {
+            clearest = side;
+        }
+    }
+    return clearest;
+}
+
 void ScriptedPlayer::Press(engine::KeyCode key) {
     engine::Input::QueueKeyTap(key);
     m_SettleFrames = k_SettleFrames;
@@ -191,20 +209,9 @@ void ScriptedPlayer::Play(game::TrackManager& track, game::CharacterInputControl
         Press(first.jumpable ? engine::KeyCode::UpArrow : engine::KeyCode::DownArrow);
     };
 
-    // Best: a lane next to this one that stays clear while the runner gets there, the clearer
-    // the better.
-    int clearest = -1;
-    for (int side : {lane - 1, lane + 1}) {
-        if (side < 0 || side >= k_Lanes || !lanes[side].ClearFor(dodgeSeconds + reactionMargin / speed)) {
-            continue;
-        }
-        if (clearest < 0 || lanes[side].count == 0 ||
-            (lanes[clearest].count > 0 && lanes[side].soonest[0].seconds > lanes[clearest].soonest[0].seconds)) {
-            clearest = side;
-        }
-    }
-    if (clearest >= 0) {
-        step(clearest);
+    // Best: a lane next to this one that stays clear while the runner gets there.
+    if (const int side = ClearestSide(lanes, lane, dodgeSeconds + reactionMargin / speed); side >= 0) {
+        step(side);
         return;
     }
     // Mid-jump or mid-slide only a lane change helps.

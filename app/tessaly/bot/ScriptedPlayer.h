@@ -78,6 +78,9 @@ private:
     void EndRun(game::TrackManager& track);
     void Play(game::TrackManager& track, game::CharacterInputController& controller);
     void Press(engine::KeyCode key);
+    // The lane beside `lane` that nothing reaches within `seconds`, the one clear for longer
+    // when both are; -1 for none.
+    static int ClearestSide(const Lane (&lanes)[k_Lanes], int lane, float seconds);
     void ShowHintedMove(game::TrackManager& track, game::CharacterInputController& controller);
     // What comes on each lane. A patroller sweeps across, so it stands on every lane; a
     // missile in flight closes in faster.
