@@ -23,14 +23,20 @@ bool Dropped(const std::shared_ptr<Tween>& tween) {
 // Calls `each` for the tweens as they stand now: a tween's callback may start or kill tweens
 // meanwhile. Walks share one buffer, nested or not, so once it has grown a walk allocates
 // nothing.
+std::vector<std::shared_ptr<Tween>>& WalkBuffer() {
+    static std::vector<std::shared_ptr<Tween>> buffer;
+    return buffer;
+}
+
 template <class Each>
 void ForEachTween(Each&& each) {
-    static std::vector<std::shared_ptr<Tween>> buffer;
+    std::vector<std::shared_ptr<Tween>>& buffer = WalkBuffer();
     const std::size_t base = buffer.size();
     struct Restore {
+        std::vector<std::shared_ptr<Tween>>& buffer;
         std::size_t size;
         ~Restore() { buffer.erase(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end()); }
-    } restore{base};
+    } restore{buffer, base};
     buffer.insert(buffer.end(), Tweens().begin(), Tweens().end());
     const std::size_t end = buffer.size();
     for (std::size_t i = base; i < end; ++i) {
