@@ -12,9 +12,12 @@
 
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
+#include "app/tessaly/bot/SessionClock.h"
 #include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "foundation/MainThreadRunner.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/flow/PlayerData.h"
@@ -54,6 +57,9 @@ protected:
     }
 
     void PlayRuns(std::int64_t seed) {
+        // As the executable starts a scripted session: the same seed plays the same runs.
+        engine::Random::InitState(static_cast<std::int32_t>(seed));
+        engine::Time::SetWallClock(SessionClock());
         engine::SceneManager::LoadSceneNow("main");
         foundation::AddressableQueueRunner::EnsureInstance();
         engine::SceneObject& object = engine::SceneObject::Create("ScriptedPlayer");
