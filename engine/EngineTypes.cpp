@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/Collider.h"
+#include "engine/HideAfter.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes() {
         .Field("center", &SphereCollider::_center)
         .Field("radius", &SphereCollider::_radius);
 
+    TypeBuilder<HideAfter>("HideAfter").Field("seconds", &HideAfter::seconds);
     TypeBuilder<Camera>("Camera")
         .Field("fieldOfView", &Camera::_fieldOfView)
         .Field("nearClipPlane", &Camera::_nearClipPlane)
