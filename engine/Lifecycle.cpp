@@ -1,5 +1,7 @@
 #include "engine/Lifecycle.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
@@ -22,6 +24,11 @@ struct World {
     std::vector<Ref<SceneObject>> batchObjects;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> startBuffer;
+    // What waits for its Start can only become ready by an edit of the hierarchy (an object
+    // shown, a parent changed), an enable, or being added: while none of those happened since
+    // the last look, the list is not walked again.
+    bool startsChanged = true;
+    std::uint64_t startsGeneration = 0;
     std::vector<Ref<SceneObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Component*> order;
@@ -126,6 +133,7 @@ void Lifecycle::ComponentAdded(Component& component) {
     }
     component._awoken = true;
     w.pendingStart.emplace_back(component);
+    w.startsChanged = true;
     Invoke(component, "Awake", [&] { component.Awake(); });
     if (component.IsAlive() && component._enabled && !component._destroyRequested && !component._enableHooked &&
         component.GetSceneObject().ActiveInHierarchy()) {
@@ -152,6 +160,7 @@ void Lifecycle::Wake(SceneObject& root) {
             if (!c->_awoken) {
                 c->_awoken = true;
                 W().pendingStart.emplace_back(*c);
+                W().startsChanged = true;
                 Invoke(*c, "Awake", [c] { c->Awake(); });
             }
             if (ref && c->_enabled && !c->_enableHooked && !c->_destroyRequested && object.ActiveInHierarchy()) {
@@ -188,6 +197,7 @@ void Lifecycle::ActiveChanged(SceneObject& object, bool wasActive) {
 }
 
 void Lifecycle::EnabledChanged(Component& c) {
+    W().startsChanged = true;
     if (!c._awoken || !c.GetSceneObject().ActiveInHierarchy()) {
         return;
     }
@@ -293,6 +303,13 @@ void Lifecycle::RunPendingStarts() {
     // their enable (pooled, inactive objects) stay in the swapped-out list, ahead of what was
     // added, and the two lists trade buffers, so a frame that starts nothing allocates nothing.
     World& w = W();
+    const std::uint64_t generation = SceneObject::HierarchyGeneration();
+    if (!w.startsChanged && w.startsGeneration == generation) {
+        return;
+    }
+    // Taken before the Starts run: what they edit is looked at again next frame.
+    w.startsChanged = false;
+    w.startsGeneration = generation;
     std::vector<Ref<Component>>& pending = w.startBuffer;
     pending.swap(w.pendingStart);
     std::size_t waiting = 0;
@@ -443,6 +460,7 @@ void Lifecycle::Reset() {
     w.batchDepth = 0;
     w.batchObjects.clear();
     w.pendingStart.clear();
+    w.startsChanged = true;
     w.destroyObjects.clear();
     w.destroyComponents.clear();
     w.order.clear();

@@ -41,6 +41,7 @@ public:
     // Every change of an object's own active flag or of a parent calls this: the answers of
     // ActiveInHierarchy kept since then are stale.
     static void HierarchyEdited() { ++s_hierarchyGeneration; }
+    static std::uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
     void SetActive(bool active);
     bool IsDestroyRequested() const { return _destroyRequested; }
 
