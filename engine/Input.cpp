@@ -4,6 +4,7 @@
 #include <bitset>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "engine/Settings.h"
 
@@ -97,7 +98,7 @@ void KeyDown(InputState& s, KeyCode key) {
 }
 
 void KeyUp(InputState& s, KeyCode key) {
-    if (s.held.erase(key) > 0) {
+    if (s.held.erase(key)) {
         s.up.insert(key);
     }
 }

@@ -7,7 +7,6 @@
 // every touch shows its begin, its moves and its end, each in a frame of its own.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
