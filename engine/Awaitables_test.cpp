@@ -8,33 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/TaskTestSupport.h"
 #include "engine/Time.h"
 
 namespace engine {
 namespace {
 
-class AwaitablesTest : public ::testing::Test {
-protected:
-    AwaitablesTest() {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-    ~AwaitablesTest() override {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
+class AwaitablesTest : public testing::TaskTestBase {};
 
-    static void Frame(double seconds = 0.1) {
-        Time::Advance(seconds, seconds);
-        TaskScheduler::RunFrameWaits();
-    }
-};
-
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    ~Alive() { --*count; }
-    int* count;
-};
+using testing::Alive;
 
 Task<void> DelayThenLog(int milliseconds, DelayType type, std::string name, std::vector<std::string>* log) {
     co_await Delay(milliseconds, type);

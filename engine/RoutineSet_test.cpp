@@ -6,34 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/TaskTestSupport.h"
 #include "engine/Time.h"
 
 namespace engine {
 namespace {
 
-class RoutineSetTest : public ::testing::Test {
+class RoutineSetTest : public testing::TaskTestBase {
 protected:
-    RoutineSetTest() {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-    ~RoutineSetTest() override {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-
-    static void Frame() {
-        Time::Advance(0.1, 0.1);
-        TaskScheduler::RunFrameWaits();
-        TaskScheduler::RunEndOfFrame();
-    }
+    static void Frame() { TaskTestBase::Frame(0.1, true); }
 };
 
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    ~Alive() { --*count; }
-    int* count;
-};
+using testing::Alive;
 
 // How the routine that stops its own set got to run when it does so.
 enum class ResumedBy { Start, Scheduler, CompletionSource, Cancellation };

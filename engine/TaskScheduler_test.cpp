@@ -10,34 +10,18 @@
 
 #include "engine/Log.h"
 #include "engine/Task.h"
+#include "engine/TaskTestSupport.h"
 #include "engine/Time.h"
 
 namespace engine {
 namespace {
 
-class TaskSchedulerTest : public ::testing::Test {
+class TaskSchedulerTest : public testing::TaskTestBase {
 protected:
-    TaskSchedulerTest() {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-    ~TaskSchedulerTest() override {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-
-    static void Frame() {
-        Time::Advance(0.1, 0.1);
-        TaskScheduler::RunFrameWaits();
-        TaskScheduler::RunEndOfFrame();
-    }
+    static void Frame() { TaskTestBase::Frame(0.1, true); }
 };
 
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    ~Alive() { --*count; }
-    int* count;
-};
+using testing::Alive;
 
 Task<void> WaitThenLog(std::function<detail::SchedulerAwaiter()> make, std::string name, std::vector<std::string>* log) {
     co_await make();

@@ -7,35 +7,15 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/TaskTestSupport.h"
 #include "engine/Time.h"
 
 namespace engine {
 namespace {
 
-class TaskTest : public ::testing::Test {
-protected:
-    TaskTest() {
-        TaskScheduler::Reset();
-        Time::Reset();
-    }
-    ~TaskTest() override {
-        TaskScheduler::Reset();
-        TaskScheduler::SetUnobservedExceptionHandler({});
-        Time::Reset();
-    }
+class TaskTest : public testing::TaskTestBase {};
 
-    static void Frame() {
-        Time::Advance(0.1, 0.1);
-        TaskScheduler::RunFrameWaits();
-    }
-};
-
-// Counts live frames: a local of this type dies with the frame it lives in.
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    ~Alive() { --*count; }
-    int* count;
-};
+using testing::Alive;
 
 Task<int> Immediate(int value) { co_return value; }
 
