@@ -4,7 +4,7 @@
 #include <cstdio>  // std::snprintf
 
 #include "analytics/InvariantText.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace analytics {
 namespace {

@@ -5,8 +5,8 @@
 #include "analytics/AnalyticsAppInfo.h"
 #include "analytics/AnalyticsPlatformInfo.h"
 #include "analytics/DefaultParametersProvider.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace analytics {

@@ -5,8 +5,8 @@
 
 #include "analytics/DefaultParametersProvider.h"
 #include "analytics/IOstrelLogger.h"
-#include "engine/ExceptionText.h"
-#include "engine/Log.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
 #include "foundation/MainThreadRunner.h"
 
 namespace analytics {

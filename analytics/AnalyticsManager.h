@@ -22,7 +22,7 @@
 #include "analytics/IAnalyticsDefaultParametersProvider.h"
 #include "analytics/IAnalyticsLogger.h"
 #include "analytics/IAnalyticsPlatformInfoProvider.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "foundation/net/GeoLocation.h"
 #include "foundation/net/GeolocationProvider.h"
 

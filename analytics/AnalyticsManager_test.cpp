@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "analytics/IOstrelLogger.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "foundation/MainThreadRunner.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestHttpServer.h"

@@ -1,7 +1,7 @@
 #include "analytics/BaseAnalyticsEvent.h"
 
 #include "analytics/AnalyticsManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace analytics {
 

@@ -8,7 +8,7 @@
 
 #include "analytics/AnalyticsAppInfo.h"
 #include "analytics/DefaultEventsTypes.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace analytics {
 

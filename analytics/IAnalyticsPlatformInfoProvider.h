@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "analytics/AnalyticsPlatformInfo.h"
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace analytics {
 

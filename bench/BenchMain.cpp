@@ -6,7 +6,7 @@
 #include <unistd.h>  // isatty
 
 #include "bench/TargetsReporter.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);

@@ -3,7 +3,7 @@
 #include <cstdlib>  // getenv, strtoul
 
 #include "bench/AllocationCounter.h"
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace bench {
 

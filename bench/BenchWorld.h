@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench/TempFolder.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace bench {
 

@@ -11,9 +11,9 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace bench {
 namespace {

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "bench/AllocationCounter.h"
-#include "engine/Addressables.h"
-#include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstddef>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class Engine;

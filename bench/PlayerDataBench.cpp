@@ -13,8 +13,8 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/TempFolder.h"
-#include "engine/Files.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "game/flow/PlayerData.h"
 
 namespace bench {

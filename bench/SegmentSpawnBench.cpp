@@ -18,9 +18,9 @@
 
 #include "bench/BenchWorld.h"
 #include "bench/FrameWatch.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"

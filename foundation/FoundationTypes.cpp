@@ -1,6 +1,6 @@
 #include "foundation/FoundationTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/addressables/loaders/AddressableAudioLoader.h"
 #include "foundation/addressables/loaders/AddressableImageLoader.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/SceneManager.h"  // the scene-loaded event that sets the runner up
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"  // the scene-loaded event that sets the runner up
 
 namespace foundation {
 namespace {

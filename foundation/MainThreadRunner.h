@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 
 namespace foundation {
 

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Task.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

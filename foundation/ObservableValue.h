@@ -6,7 +6,7 @@
 #include <concepts>  // std::equality_comparable
 #include <utility>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 namespace foundation {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>  // std::free
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace foundation {
 namespace {

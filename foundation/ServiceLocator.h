@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "foundation/IDisposable.h"
 #include "foundation/IInitializableService.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Task.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "foundation/net/GeoLocation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "services/localization/LocalizationImporter.h"
 #include "services/localization/LocalizationMap.h"
 #include "services/localization/LocalizationSettings.h"

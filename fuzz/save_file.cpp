@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "game/flow/PlayerData.h"
 
 namespace {

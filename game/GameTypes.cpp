@@ -1,6 +1,6 @@
 #include "game/GameTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"

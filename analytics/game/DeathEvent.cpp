@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticsExtensions.h"
 #include "analytics/AnalyticsManager.h"
-#include "engine/DeviceAudio.h"
+#include "engine/audio/DeviceAudio.h"
 
 namespace game {
 

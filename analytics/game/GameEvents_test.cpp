@@ -3,7 +3,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/game/DeathEvent.h"
 #include "analytics/game/ExternalAppOpenAnalyticsEvent.h"
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Platform.h"  // Screen
-#include "engine/SceneManager.h"
+#include "engine/core/Platform.h"  // Screen
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

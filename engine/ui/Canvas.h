@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Lifecycle.h"  // hook calls that log what they throw
-#include "engine/SceneObject.h"
+#include "engine/scene/Lifecycle.h"  // hook calls that log what they throw
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

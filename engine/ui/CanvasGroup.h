@@ -8,7 +8,7 @@
 //     rule widgets have always followed, and that scene data is written against).
 // Every change is reported to the UIBehaviours of the subtree (OnCanvasGroupChanged).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

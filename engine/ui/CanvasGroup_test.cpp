@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "tests/support/EngineFixture.h"
 

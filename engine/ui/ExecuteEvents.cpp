@@ -1,6 +1,6 @@
 #include "engine/ui/ExecuteEvents.h"
 
-#include "engine/Lifecycle.h"  // hook calls that log what they throw
+#include "engine/scene/Lifecycle.h"  // hook calls that log what they throw
 
 namespace engine {
 

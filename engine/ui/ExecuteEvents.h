@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

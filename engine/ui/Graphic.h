@@ -3,7 +3,7 @@
 // tinted by its colour and faded by the canvas groups above it. Graphics with raycastTarget
 // set are what the pointer hits: a widget without one under it cannot be pressed.
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // the hit; a canvas takes the pointer only where such a graphic is, so an overlay blocks
 // what lies below exactly where it draws something that catches the pointer.
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

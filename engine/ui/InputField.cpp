@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {

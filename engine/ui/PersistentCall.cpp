@@ -1,9 +1,9 @@
 #include "engine/ui/PersistentCall.h"
 
-#include "engine/Lifecycle.h"  // calls that log what they throw
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"  // calls that log what they throw
+#include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 namespace {

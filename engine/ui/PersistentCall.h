@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/MethodInfo.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
+#include "engine/types/MethodInfo.h"
 
 namespace engine {
 

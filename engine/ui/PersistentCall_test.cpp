@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
-#include "engine/TypeRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"

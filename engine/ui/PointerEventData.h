@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

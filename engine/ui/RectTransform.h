@@ -13,9 +13,9 @@
 
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Rect.h"
-#include "engine/Vector3.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

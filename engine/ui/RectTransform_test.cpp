@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Platform.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/EngineFixture.h"
 

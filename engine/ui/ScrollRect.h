@@ -11,9 +11,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Event.h"
-#include "engine/Rect.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 

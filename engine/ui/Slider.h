@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Platform.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"

@@ -4,7 +4,7 @@
 // ignoreParentGroups, or the group's own enabled state), so widgets that cache what the groups
 // allow can refresh it.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

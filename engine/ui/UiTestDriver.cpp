@@ -1,11 +1,11 @@
 #include "engine/ui/UiTestDriver.h"
 
-#include "engine/Engine.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

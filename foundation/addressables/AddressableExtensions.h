@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Cancellation.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/SceneManager.h"  // LoadSceneMode
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
-#include "engine/TypeName.h"
-#include "engine/Vector3.h"
+#include "engine/assets/Template.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"  // LoadSceneMode
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "engine/types/TypeName.h"
 #include "foundation/addressables/AddressableLoadQueue.h"
 #include "foundation/addressables/keys/AddressableAsset.h"
 #include "foundation/addressables/keys/AddressableLabel.h"

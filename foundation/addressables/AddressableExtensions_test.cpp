@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Addressables.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 #include "foundation/addressables/rules/FixedLoadRule.h"
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"
 #include "foundation/addressables/requests/IErasedRequest.h"
 #include "foundation/addressables/rules/ILoadLimitRule.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/Sprite.h"
-#include "engine/Task.h"
+#include "engine/assets/Addressables.h"
+#include "engine/render/Sprite.h"
+#include "engine/tasks/Task.h"
 #include "foundation/addressables/AddressableExtensions.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 #include "foundation/addressables/rules/FixedLoadRule.h"

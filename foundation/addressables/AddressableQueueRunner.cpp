@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/addressables/rules/FixedLoadRule.h"
 
 namespace foundation {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/addressables/AddressableExtensions.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>  // documents
 
-#include "engine/Addressables.h"
-#include "engine/Assets.h"
-#include "engine/Component.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
-#include "engine/TypeRegistry.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/addressables/EnumerableExtensions.h"
 
-#include "engine/ExceptionText.h"
-#include "engine/Log.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
 
 namespace foundation::detail {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "foundation/addressables/AddressableExtensions.h"
 
 namespace foundation {

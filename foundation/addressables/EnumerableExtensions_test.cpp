@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 #include "foundation/addressables/rules/FixedLoadRule.h"
 

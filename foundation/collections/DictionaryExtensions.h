@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"  // the program's one generator
+#include "engine/core/Random.h"  // the program's one generator
 
 namespace foundation {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldCodec.h"  // reading it from documents
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/types/FieldCodec.h"  // reading it from documents
 #include "foundation/utils/ValueText.h"
 
 namespace foundation {

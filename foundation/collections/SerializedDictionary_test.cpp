@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/TypeRegistry.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "foundation/ActionExtensions.h"
 
 namespace foundation {

@@ -22,10 +22,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/Component.h"  // the routine runner
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"  // the routine runner
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 #include "foundation/fsm/ClassyFiniteState.h"
 #include "foundation/utils/EnumNameTable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AnimationClip.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace foundation {
 

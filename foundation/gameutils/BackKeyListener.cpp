@@ -1,6 +1,6 @@
 #include "foundation/gameutils/BackKeyListener.h"
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace foundation {
 

@@ -4,7 +4,7 @@
 // there is no focus: screens and states decide among themselves.
 // A subclass with per-frame work of its own overrides Update and calls the base first.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace foundation {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

@@ -1,6 +1,6 @@
 #include "foundation/gameutils/FollowTransform.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace foundation {
 

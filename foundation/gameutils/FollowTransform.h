@@ -2,9 +2,9 @@
 // Keeps its object at a target's world position plus an offset; rotation and scale are left
 // alone. Runs after the frame's movement, so it never trails the target by a frame.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace foundation {
 

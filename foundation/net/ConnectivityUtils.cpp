@@ -1,6 +1,6 @@
 #include "foundation/net/ConnectivityUtils.h"
 
-#include "engine/Reachability.h"
+#include "engine/web/Reachability.h"
 
 namespace foundation {
 

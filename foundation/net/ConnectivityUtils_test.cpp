@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

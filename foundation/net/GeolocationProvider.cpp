@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace foundation {
 

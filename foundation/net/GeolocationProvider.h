@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "foundation/net/GeoLocation.h"
 #include "foundation/net/HttpClient.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestHttpServer.h"
 

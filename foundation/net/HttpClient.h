@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Task.h"
-#include "engine/WebRequest.h"
+#include "engine/tasks/Task.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/net/Request.h"
 #include "foundation/net/RequestMethod.h"
 #include "foundation/net/SendResponse.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TestHttpServer.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace foundation {
 

@@ -1,6 +1,6 @@
 #include "foundation/plugins/PluginAndroid.h"
 
-#include "engine/NativeBridge.h"
+#include "engine/bridge/NativeBridge.h"
 
 namespace foundation {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/JavaClass.h"
-#include "engine/JavaLocalRef.h"
-#include "engine/JavaValue.h"
+#include "engine/bridge/JavaClass.h"
+#include "engine/bridge/JavaLocalRef.h"
+#include "engine/bridge/JavaValue.h"
 #include "foundation/plugins/PluginNative.h"
 
 namespace foundation {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/JavaException.h"
-#include "engine/Log.h"
-#include "engine/NativeBridge.h"
-#include "engine/SceneManager.h"
+#include "engine/bridge/JavaException.h"
+#include "engine/bridge/NativeBridge.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/plugins/CallbackObjectName.h"
 #include "foundation/plugins/PluginListener.h"
 #include "foundation/singleton/DontDestroyOnLoad.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace foundation {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

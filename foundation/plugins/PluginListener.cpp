@@ -1,7 +1,7 @@
 #include "foundation/plugins/PluginListener.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/plugins/PluginNative.h"
 
 namespace foundation {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/NativeMessageReceiver.h"
+#include "engine/bridge/NativeMessageReceiver.h"
+#include "engine/scene/Component.h"
 #include "foundation/plugins/PluginCallback.h"
 
 namespace foundation {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/plugins/CallbackObjectName.h"
 #include "foundation/plugins/PluginListener.h"
 #include "foundation/singleton/DontDestroyOnLoad.h"

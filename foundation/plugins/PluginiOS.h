@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NativeFunction.h"
+#include "engine/bridge/NativeFunction.h"
 #include "foundation/plugins/PluginNative.h"
 
 namespace foundation {

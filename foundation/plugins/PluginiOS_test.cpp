@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/JavaException.h"
-#include "engine/NativeBridge.h"
+#include "engine/bridge/JavaException.h"
+#include "engine/bridge/NativeBridge.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "foundation/security/OpenSslError.h"
 
 namespace foundation {

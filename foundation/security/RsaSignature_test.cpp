@@ -10,7 +10,7 @@
 #include <cstdlib>  // std::system
 #include <memory>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "foundation/security/Base64.h"
 #include "foundation/security/RsaParametersConverter.h"
 #include "tests/support/TempDir.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "foundation/security/Base64.h"
 #include "foundation/security/HmacSha256.h"
 #include "tests/support/TempDir.h"

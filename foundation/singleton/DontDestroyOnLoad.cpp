@@ -1,6 +1,6 @@
 #include "foundation/singleton/DontDestroyOnLoad.h"
 
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace foundation {
 

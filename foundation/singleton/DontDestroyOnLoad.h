@@ -1,7 +1,7 @@
 #pragma once
 // Marks its scene object to survive scene loads (the native callback objects use it).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace foundation {
 

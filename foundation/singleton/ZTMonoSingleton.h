@@ -9,11 +9,11 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SceneManager.h"
-#include "engine/TypeName.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/types/TypeName.h"
 
 namespace foundation {
 

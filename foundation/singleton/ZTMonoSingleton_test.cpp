@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
-#include "engine/SceneManager.h"
-#include "engine/TypeRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation {

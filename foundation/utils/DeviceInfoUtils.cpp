@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Platform.h"  // screen size and density
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"  // screen size and density
 
 namespace foundation {
 namespace {

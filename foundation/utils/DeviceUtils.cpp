@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Platform.h"  // screen size and density
+#include "engine/core/Platform.h"  // screen size and density
 
 namespace foundation {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Settings.h"
 #include "foundation/utils/DeviceInfoUtils.h"
 
 namespace foundation {

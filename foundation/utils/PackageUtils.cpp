@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/Application.h"  // the assets folder
+#include "engine/core/Application.h"  // the assets folder
 
 namespace foundation {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 #include "tests/support/TempDir.h"
 
 namespace foundation {

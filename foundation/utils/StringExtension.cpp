@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/Time.h"  // local wall time
+#include "engine/core/Time.h"  // local wall time
 #include "foundation/utils/TextEncoding.h"
 
 namespace foundation {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace foundation {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "tests/support/EngineFixture.h"
 

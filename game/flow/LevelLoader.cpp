@@ -1,6 +1,6 @@
 #include "game/flow/LevelLoader.h"
 
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/Application.h"  // the persistent data folder
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Application.h"  // the persistent data folder
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/io/Files.h"
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

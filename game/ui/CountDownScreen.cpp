@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Addressables.h"
-#include "engine/Awaitables.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/tween/Tweens.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {

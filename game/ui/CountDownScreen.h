@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AddressableHandle.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sequence.h"
-#include "engine/Task.h"
-#include "engine/Text.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"

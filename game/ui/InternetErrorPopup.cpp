@@ -1,7 +1,7 @@
 #include "game/ui/InternetErrorPopup.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Reachability.h"
+#include "engine/tasks/Awaitables.h"
+#include "engine/web/Reachability.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // check: the waiting overlay for two seconds, then the reachability is read into
 // ConnectionRestablished, which start-up polls. A check runs only when the player taps.
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
 #include "game/ui/TweenButton.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // state once Show has run; an overlay left active by the scene is not hidden by a Hide that
 // no Show preceded.
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/singleton/ZTMonoSingleton.h"
 
 namespace game {

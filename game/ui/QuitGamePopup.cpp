@@ -1,7 +1,7 @@
 #include "game/ui/QuitGamePopup.h"
 
-#include "engine/Application.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

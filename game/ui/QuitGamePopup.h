@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
 #include "foundation/gameutils/BackKeyListener.h"
 #include "game/ui/TweenButton.h"
 

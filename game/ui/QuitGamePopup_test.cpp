@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/Input.h"
-#include "engine/Reachability.h"
-#include "engine/SceneManager.h"
-#include "engine/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/web/Reachability.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/ui/InternetErrorPopup.h"

@@ -3,13 +3,13 @@
 // else from a standard button there, and reports them with its id; selection shows through
 // the TweenButton's Selected state.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/TweenButton.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "game/ui/TabButton.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/ui/TweenAnimation.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 

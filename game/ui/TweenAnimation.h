@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ease.h"
-#include "engine/FieldCodec.h"  // EnumNames
-#include "engine/Ref.h"
-#include "engine/Tween.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/types/FieldCodec.h"  // EnumNames
 
 namespace game {
 

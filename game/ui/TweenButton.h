@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/FieldCodec.h"  // EnumNames
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/types/FieldCodec.h"  // EnumNames
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PersistentCall.h"
 #include "engine/ui/UIBehaviour.h"

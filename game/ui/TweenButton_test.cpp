@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/FoundationTypes.h"

@@ -1,7 +1,7 @@
 #include "game/ui/TweenToggle.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game {
 

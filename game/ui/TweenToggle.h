@@ -2,9 +2,9 @@
 // TweenToggle: turns the TweenButton on its object into an on/off switch. Each click flips
 // the observable selection; its listeners hear the new value before the button shows it.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "foundation/ObservableValue.h"
 #include "game/ui/TweenButton.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/WaitingScreen.h"
 
-#include "engine/Addressables.h"
-#include "engine/Awaitables.h"
+#include "engine/assets/Addressables.h"
+#include "engine/tasks/Awaitables.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 // arriving during the three frames of a hide loads an overlay of its own that the old hide
 // cannot take away.
 
-#include "engine/AddressableHandle.h"
-#include "engine/Task.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Addressables.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineFixture.h"

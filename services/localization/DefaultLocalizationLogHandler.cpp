@@ -1,7 +1,7 @@
 #include "services/localization/DefaultLocalizationLogHandler.h"
 
-#include "engine/ExceptionText.h"
-#include "engine/Log.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
 #include "foundation/utils/EnumNameTable.h"
 
 namespace localization {

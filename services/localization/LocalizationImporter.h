@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "services/localization/LocalizationMap.h"
 #include "services/localization/LocalizationSettings.h"
 

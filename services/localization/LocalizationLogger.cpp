@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "services/localization/DefaultLocalizationLogHandler.h"
 
 namespace localization {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/ExceptionText.h"
-#include "engine/Log.h"
+#include "engine/core/ExceptionText.h"
+#include "engine/core/Log.h"
 #include "services/localization/DefaultLocalizationLogHandler.h"
 #include "services/localization/LanguageCode.h"
 #include "services/localization/LocalizationLogger.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "services/localization/LocalizationImporter.h"
 #include "services/localization/LocalizationMap.h"
 #include "services/localization/LocalizationSettings.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "services/localization/LocalizationTypes.h"
 #include "tests/support/EngineFixture.h"
 

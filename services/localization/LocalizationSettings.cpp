@@ -1,7 +1,7 @@
 #include "services/localization/LocalizationSettings.h"
 
-#include "engine/Assets.h"
-#include "engine/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Settings.h"
 
 namespace localization {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 #include "services/localization/SerializedLocalizationData.h"
 
 namespace localization {

@@ -1,6 +1,6 @@
 #include "services/localization/LocalizationTypes.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/LocalizationSettings.h"
 #include "services/localization/SerializedLocalizationData.h"
 

@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>  // the report lines
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/character/RunnerTestSupport.h"

@@ -1,6 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
 
 namespace testsupport {
 

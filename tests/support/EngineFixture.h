@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "tests/support/TempDir.h"
 
 namespace testsupport {

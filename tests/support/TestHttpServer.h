@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "tests/support/TempDir.h"
 
 namespace httplib {

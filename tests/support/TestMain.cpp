@@ -2,7 +2,7 @@
 // failing test shows what the code logged; tests that assert on lines use LogCapture.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/TweenButton.h"
 

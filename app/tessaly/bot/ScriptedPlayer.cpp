@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameState.h"
 #include "game/runner/character/CharacterCollider.h"

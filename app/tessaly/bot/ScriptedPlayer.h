@@ -15,10 +15,10 @@
 #include <random>
 
 #include "app/tessaly/bot/RunReport.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Input.h"
-#include "engine/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 class CharacterCollider;

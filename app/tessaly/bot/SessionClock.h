@@ -3,7 +3,7 @@
 // Headless, those seconds follow the frames played, so every date the game reads (and the
 // track's clock seed for a run nobody seeded) comes out the same in every session.
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace tessaly::bot {
 

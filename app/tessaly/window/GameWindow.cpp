@@ -6,10 +6,10 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include "engine/Application.h"  // Quit
-#include "engine/Log.h"
-#include "engine/Platform.h"  // Screen
-#include "engine/Settings.h"
+#include "engine/core/Application.h"  // Quit
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"  // Screen
+#include "engine/core/Settings.h"
 
 namespace tessaly::window {
 namespace {

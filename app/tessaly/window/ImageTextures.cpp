@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL_image.h>  // IMG_Load: PNG and JPEG as well as BMP
 
-#include "engine/Application.h"  // AssetsPath
-#include "engine/Log.h"
+#include "engine/core/Application.h"  // AssetsPath
+#include "engine/core/Log.h"
 
 namespace tessaly::window {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/MeshRenderer.h"  // PrimitiveMesh
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/MeshRenderer.h"  // PrimitiveMesh
 
 namespace tessaly::window {
 

@@ -1,10 +1,10 @@
 #include "app/tessaly/window/SdlRenderer.h"
 
 #include "app/tessaly/window/WorldView.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Shader.h"
-#include "engine/Vector4.h"
+#include "engine/core/Log.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 
 namespace tessaly::window {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/tessaly/window/SdlHandles.h"
 #include "app/tessaly/window/UiPainter.h"
 #include "app/tessaly/window/WorldPainter.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace tessaly::window {
 

@@ -14,8 +14,8 @@
 #include <SDL2/SDL.h>
 
 #include "app/tessaly/window/SdlHandles.h"
-#include "engine/Color.h"
-#include "engine/Text.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Text.h"
 
 namespace tessaly::window {
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "engine/Input.h"
-#include "engine/Settings.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tessaly::window {

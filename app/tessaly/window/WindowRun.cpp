@@ -7,9 +7,9 @@
 #include "app/tessaly/window/GameWindow.h"
 #include "app/tessaly/window/Screenshot.h"
 #include "app/tessaly/window/SdlRenderer.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace tessaly::window {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "app/tessaly/window/PrimitiveMeshes.h"
-#include "engine/Color.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderSettings.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Shader.h"
-#include "engine/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace tessaly::window {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RenderSettings.h"
-#include "engine/SceneObject.h"
-#include "engine/Shader.h"
-#include "engine/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tessaly::window {

@@ -5,8 +5,8 @@
 // bends the distance to the right, positive y drops it below the horizon. Camera-space
 // points go to window pixels (origin top left) through the vertical field of view.
 
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;

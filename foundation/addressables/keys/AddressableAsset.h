@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>  // documents
 
-#include "engine/FieldCodec.h"
+#include "engine/types/FieldCodec.h"
 #include "foundation/addressables/keys/ComponentOrAssetReference.h"
 #include "foundation/addressables/keys/InternalAddressableThingBase.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>  // documents
 
-#include "engine/FieldCodec.h"
+#include "engine/types/FieldCodec.h"
 #include "foundation/addressables/keys/InternalAddressableThingBase.h"
 
 namespace foundation {

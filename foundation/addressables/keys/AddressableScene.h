@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>  // documents
 
-#include "engine/Addressables.h"
-#include "engine/FieldCodec.h"
+#include "engine/assets/Addressables.h"
+#include "engine/types/FieldCodec.h"
 #include "foundation/addressables/keys/InternalAddressableThingBase.h"
 
 namespace foundation {

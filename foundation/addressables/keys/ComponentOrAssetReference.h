@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Addressables.h"
-#include "engine/Asset.h"
-#include "engine/Assets.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/addressables/keys/AddressableValue.h"
 
 namespace foundation {

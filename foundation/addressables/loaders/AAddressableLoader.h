@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Cancellation.h"
-#include "engine/Event.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "foundation/IDisposable.h"
 #include "foundation/addressables/AddressableExtensions.h"
 #include "foundation/addressables/keys/AddressableAsset.h"

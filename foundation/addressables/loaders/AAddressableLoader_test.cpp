@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "engine/Addressables.h"
-#include "engine/AudioSource.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RawImage.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Addressables.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 #include "foundation/addressables/loaders/AddressableAudioLoader.h"
 #include "foundation/addressables/loaders/AddressableImageLoader.h"

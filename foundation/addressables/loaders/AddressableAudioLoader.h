@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 #include "foundation/addressables/loaders/AAddressableLoader.h"
 
 namespace foundation {

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 #include "foundation/addressables/loaders/AAddressableLoader.h"
 
 namespace foundation {

@@ -2,11 +2,11 @@
 // Instantiates an object template under its own object, at its local position and rotation;
 // the instance is destroyed when the loader lets go of it.
 
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Vector3.h"
+#include "engine/assets/Template.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/IDisposable.h"
 #include "foundation/addressables/loaders/AAddressableLoader.h"
 

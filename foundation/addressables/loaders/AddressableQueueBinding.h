@@ -2,7 +2,7 @@
 // Names the load queue that the addressable loaders on the same object use. The game that
 // uses loaders supplies a concrete binding.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace foundation {
 

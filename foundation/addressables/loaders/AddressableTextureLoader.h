@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/MeshRenderer.h"
-#include "engine/RawImage.h"
-#include "engine/Ref.h"
-#include "engine/Texture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RawImage.h"
 #include "foundation/addressables/loaders/AAddressableLoader.h"
 
 namespace foundation {

@@ -1,7 +1,7 @@
 #pragma once
 // The untyped base of every addressable loader, for code that looks for "a loader" on an object.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace foundation {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Cancellation.h"
-#include "engine/Task.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "foundation/addressables/requests/IErasedRequest.h"
 
 namespace foundation {

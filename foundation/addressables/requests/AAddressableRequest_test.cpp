@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/AddressableError.h"
-#include "engine/Addressables.h"
-#include "engine/Sprite.h"
+#include "engine/assets/AddressableError.h"
+#include "engine/assets/Addressables.h"
+#include "engine/render/Sprite.h"
 #include "foundation/addressables/AddressableTestFixture.h"
 #include "foundation/addressables/requests/LoadAsset.h"
 #include "foundation/addressables/requests/LoadAssets.h"

@@ -2,8 +2,8 @@
 // ActivateScene: builds a scene that was loaded without activation. Aborting it stops a
 // pending activation; the scene's load stays with whoever holds it.
 
-#include "engine/AddressableHandle.h"
-#include "engine/Scene.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/scene/Scene.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"
 
 namespace foundation {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Cancellation.h"
+#include "engine/tasks/Cancellation.h"
 #include "foundation/addressables/requests/RequestStatus.h"
 
 namespace foundation {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Addressables.h"
+#include "engine/assets/Addressables.h"
 
 namespace foundation {
 

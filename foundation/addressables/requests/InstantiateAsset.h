@@ -2,13 +2,13 @@
 // InstantiateAsset: builds an instance of an addressable object template at a world position
 // and rotation, under a parent when one is given. Aborting it destroys the instance.
 
-#include "engine/AddressableHandle.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/assets/Template.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/addressables/keys/AddressableAsset.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"
 

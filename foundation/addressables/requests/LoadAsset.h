@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Addressables.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/addressables/keys/AddressableAsset.h"
 #include "foundation/addressables/keys/AddressableValue.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Addressables.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/addressables/keys/AddressableLabel.h"
 #include "foundation/addressables/keys/AddressableValue.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"

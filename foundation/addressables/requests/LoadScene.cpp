@@ -1,6 +1,6 @@
 #include "foundation/addressables/requests/LoadScene.h"
 
-#include "engine/Addressables.h"
+#include "engine/assets/Addressables.h"
 
 namespace foundation {
 

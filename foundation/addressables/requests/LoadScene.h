@@ -2,8 +2,8 @@
 // LoadScene: loads an addressable scene, single or additive, activated at once or later.
 // Aborting it unloads the scene.
 
-#include "engine/AddressableHandle.h"
-#include "engine/SceneManager.h"  // LoadSceneMode
+#include "engine/assets/AddressableHandle.h"
+#include "engine/scene/SceneManager.h"  // LoadSceneMode
 #include "foundation/addressables/keys/AddressableScene.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"
 #include "foundation/addressables/requests/LoadedScene.h"

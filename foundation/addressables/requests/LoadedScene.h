@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Cancellation.h"
-#include "engine/Scene.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Cancellation.h"
 
 namespace foundation {
 

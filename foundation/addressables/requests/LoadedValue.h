@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Addressables.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/assets/Addressables.h"
 #include "foundation/IDisposable.h"
 
 namespace foundation {

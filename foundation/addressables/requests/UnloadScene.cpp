@@ -1,6 +1,6 @@
 #include "foundation/addressables/requests/UnloadScene.h"
 
-#include "engine/Addressables.h"
+#include "engine/assets/Addressables.h"
 
 namespace foundation {
 

@@ -3,7 +3,7 @@
 // Aborting it before it ran leaves the scene to whoever holds it: the scene's handle is
 // theirs, not this request's.
 
-#include "engine/AddressableHandle.h"
+#include "engine/assets/AddressableHandle.h"
 #include "foundation/addressables/requests/AAddressableRequest.h"
 #include "foundation/addressables/requests/UnloadedScene.h"
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"

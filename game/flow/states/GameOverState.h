@@ -12,10 +12,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
-#include "engine/Text.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Text.h"
 #include "game/flow/AState.h"
 #include "game/ui/TweenButton.h"
 

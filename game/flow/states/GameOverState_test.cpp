@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
 #include "game/flow/states/StateTestFixture.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/AudioListener.h"
-#include "engine/Awaitables.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/flow/states/StateTestFixture.h"
 #include "game/ui/CountDownScreen.h"
 

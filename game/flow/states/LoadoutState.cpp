@@ -1,9 +1,9 @@
 #include "game/flow/states/LoadoutState.h"
 
-#include "engine/Addressables.h"
-#include "engine/Awaitables.h"
-#include "engine/Log.h"
-#include "engine/Shader.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "engine/render/Shader.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"

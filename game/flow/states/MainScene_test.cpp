@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "engine/AudioListener.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/flow/GameManager.h"

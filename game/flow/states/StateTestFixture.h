@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Assets.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameOverState.h"
 #include "game/flow/states/GameState.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/AudioListener.h"
-#include "engine/Awaitables.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/flow/states/GameState.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"

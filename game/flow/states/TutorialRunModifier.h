@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/flow/Modifier.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/runner/cameras/CharacterCamera.h"
 
-#include "engine/Awaitables.h"
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Awaitables.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "engine/VirtualCamera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 // CharacterCameraAnchor: the point the lane cameras follow. It keeps the target's x and z but
 // its own height, which the controller raises while the runner flies.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 

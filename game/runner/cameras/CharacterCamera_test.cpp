@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"

@@ -1,7 +1,7 @@
 #include "game/runner/cameras/CharacterFX.h"
 
-#include "engine/Awaitables.h"
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
+#include "engine/tasks/Awaitables.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
-#include "engine/Template.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // CoinMultipliedBehavior: shows on a coin whether coins count double right now, through the
 // animator integer "Change" (1 normal, 2 doubled), following the collider's bonus events.
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 

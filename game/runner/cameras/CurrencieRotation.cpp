@@ -1,6 +1,6 @@
 #include "game/runner/cameras/CurrencieRotation.h"
 
-#include "engine/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 

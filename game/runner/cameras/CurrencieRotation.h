@@ -2,7 +2,7 @@
 // CurrencieRotation: gives each currency pickup's renderer its own spin phase from where it
 // stands along the track, so pickups in a row spin out of step.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/RenderSettings.h"
-#include "engine/Shader.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameState.h"
 

@@ -3,9 +3,9 @@
 // loops over the transition curve's length while a run is on top of the state stack and
 // stands at time 0 elsewhere.
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/Gradient.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/math/Gradient.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // DayNightConfigToolSettings: what the day-night authoring tool keeps between sessions; the
 // game reads nothing of it at run time.
 
-#include "engine/Asset.h"
-#include "engine/Gradient.h"
+#include "engine/assets/Asset.h"
+#include "engine/math/Gradient.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // LockCameraOnPlane: a camera-rig extension that pins chosen axes of the camera's position to
 // fixed values, after the body stage placed it.
 
-#include "engine/VirtualCameraExtension.h"
+#include "engine/render/VirtualCameraExtension.h"
 
 namespace game {
 

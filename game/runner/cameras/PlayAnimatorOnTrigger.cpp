@@ -1,6 +1,6 @@
 #include "game/runner/cameras/PlayAnimatorOnTrigger.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 // PlayAnimatorOnTrigger: fires the animator trigger "Play" when the runner enters its trigger.
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/runner/cameras/WaitAndStopEmit.h"
 
-#include "engine/Awaitables.h"
+#include "engine/tasks/Awaitables.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // WaitAndStopEmit: a trail that bursts when the object's animation raises `_emit` and stops
 // `_delay` seconds later; a new raise within the delay extends the burst.
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "engine/TrailRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Shader.h"
-#include "engine/Time.h"
-#include "engine/Vector4.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Shader.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/RenderSettings.h"
-#include "engine/SceneManager.h"
-#include "engine/Shader.h"
-#include "engine/Time.h"
-#include "engine/Vector4.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/CharacterAccessories.h"
 

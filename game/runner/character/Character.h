@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"  // complete for the registry's reference field
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Template.h"
+#include "engine/animation/Animator.h"  // complete for the registry's reference field
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 

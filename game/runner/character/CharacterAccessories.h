@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
-#include "engine/Vector3.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
 #include "game/runner/cameras/CharacterCamera.h"
 #include "game/runner/track/ModifierChain.h"
 

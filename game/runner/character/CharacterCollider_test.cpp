@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>  // barricade document
 
-#include "engine/BoxCollider.h"
-#include "engine/Template.h"
-#include "engine/SceneObject.h"
-#include "engine/Shader.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/character/RunnerTestSupport.h"

@@ -3,10 +3,10 @@
 #include <exception>
 #include <memory>
 
-#include "engine/Addressables.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/Character.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/Task.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

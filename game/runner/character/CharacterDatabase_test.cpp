@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Addressables.h"
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterAccessories.h"

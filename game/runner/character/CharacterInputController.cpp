@@ -3,14 +3,14 @@
 #include <string>
 #include <typeinfo>  // the same kind of power-up is the same concrete class
 
-#include "engine/Addressables.h"  // dormant prototypes of templates
-#include "engine/Animator.h"
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/LayerMask.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Addressables.h"  // dormant prototypes of templates
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"

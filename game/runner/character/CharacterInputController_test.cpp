@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Input.h"
-#include "engine/Platform.h"
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
 #include "game/runner/character/RunnerTestSupport.h"
 #include "tests/support/EngineFixture.h"
 

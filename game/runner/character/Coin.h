@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "game/runner/track/Pooler.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/runner/character/RandomAnimation.h"
 
-#include "engine/Animator.h"
-#include "engine/Random.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 
 namespace game {
 

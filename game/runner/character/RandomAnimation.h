@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/StateMachineBehaviour.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace game {
 

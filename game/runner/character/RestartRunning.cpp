@@ -1,6 +1,6 @@
 #include "game/runner/character/RestartRunning.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/runner/track/TrackManager.h"
 
 namespace game {

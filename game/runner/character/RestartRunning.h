@@ -2,7 +2,7 @@
 // RestartRunning: on the animator state of a stumble, sets the run going again when the state
 // is left, unless the character died meanwhile.
 
-#include "engine/StateMachineBehaviour.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 namespace game {
 

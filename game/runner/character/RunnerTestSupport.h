@@ -1,7 +1,7 @@
 #pragma once
 // Test support for the runner's tests: every library's types registered, as at start-up.
 
-#include "engine/EngineTypes.h"
+#include "engine/core/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "services/localization/LocalizationTypes.h"
@@ -17,10 +17,10 @@ inline void RegisterAllTypes() {
 
 }  // namespace game::testing
 
-#include "engine/Assets.h"
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/lives/RunBalance.h"

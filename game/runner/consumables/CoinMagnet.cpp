@@ -1,6 +1,6 @@
 #include "game/runner/consumables/CoinMagnet.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterInputController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pulls the regular coins of a wide box around the runner towards it; premium coins stay put.
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "game/runner/consumables/CoinQuery.h"
 #include "game/runner/consumables/Consumable.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/Physics.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"

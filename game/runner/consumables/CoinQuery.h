@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "engine/Collider.h"
-#include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 

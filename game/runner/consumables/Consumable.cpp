@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "engine/Addressables.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Addressables.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"

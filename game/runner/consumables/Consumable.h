@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/AddressableHandle.h"
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/Sprite.h"
-#include "engine/Task.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 #include "game/runner/consumables/ConsumableType.h"
 #include "services/localization/game/LocalizationKey.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Addressables.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/consumables/Consumable.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Template.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Template.h"
 #include "game/runner/consumables/ConsumableType.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 // ConsumableIcon: the parts of a power-up's HUD and shop icon that screens fill in: its count
 // and its picture.
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Ref.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/Assets.h"
-#include "engine/BoxCollider.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
-#include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/Coin.h"
+#include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/consumables/CoinMagnet.h"
 #include "game/runner/consumables/Coins2Multiplier.h"
 #include "game/runner/consumables/Fly.h"

@@ -3,7 +3,7 @@
 // narrow box around it, premium ones included. On landing it keeps the runner protected a
 // moment longer, blinking.
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "game/runner/consumables/CoinQuery.h"
 #include "game/runner/consumables/Consumable.h"
 

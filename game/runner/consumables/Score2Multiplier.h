@@ -1,7 +1,7 @@
 #pragma once
 // Doubles the run's score multiplier while it runs.
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "game/runner/consumables/Consumable.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/runner/lives/CharacterLife.h"
 
-#include "engine/Awaitables.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/runner/lives/RunBalance.h"
 #include "game/runner/track/TrackManager.h"
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Cancellation.h"
-#include "engine/Event.h"
-#include "engine/Task.h"
+#include "engine/core/Event.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

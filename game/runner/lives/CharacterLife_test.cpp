@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
+#include "engine/assets/Assets.h"
 #include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/lives/RunBalance.h"
 #include "tests/support/EngineFixture.h"

@@ -1,9 +1,9 @@
 #include "game/runner/lives/Pursuer.h"
 
-#include "engine/Animator.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"

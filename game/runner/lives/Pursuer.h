@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Vector3.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/lives/PursuerStates.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/lives/RunBalance.h"
 #include "tests/support/EngineFixture.h"

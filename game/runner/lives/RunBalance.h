@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 
 namespace game {
 

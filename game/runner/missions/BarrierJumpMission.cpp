@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "engine/BoxCollider.h"
-#include "engine/LayerMask.h"
-#include "engine/Physics.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/missions/MissionRunner.h"
 #include "game/runner/obstacles/AllLaneObstacle.h"

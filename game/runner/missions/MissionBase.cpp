@@ -4,9 +4,9 @@
 #include <cmath>  // std::trunc, std::isnan
 #include <limits>
 
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
 #include "game/runner/missions/BarrierJumpMission.h"
 #include "game/runner/missions/MultiplierMission.h"
 #include "game/runner/missions/PickupMission.h"

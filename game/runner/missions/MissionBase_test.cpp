@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/missions/PickupMission.h"
 #include "services/localization/LocalizationService.h"
 #include "services/localization/LocalizationSettings.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/BoxCollider.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/missions/BarrierJumpMission.h"
 #include "game/runner/missions/MultiplierMission.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The runner a mission watches during a run: the controller on the track manager's runner object.
 
-#include "engine/SceneObject.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
 

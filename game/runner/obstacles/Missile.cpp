@@ -1,8 +1,8 @@
 #include "game/runner/obstacles/Missile.h"
 
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 

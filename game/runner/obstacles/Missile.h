@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/runner/obstacles/Obstacle.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/runner/obstacles/Obstacle.h"
 
-#include "engine/Addressables.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/assets/Addressables.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
 #include "game/runner/track/PendingLoad.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"

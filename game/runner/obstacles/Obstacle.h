@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Task.h"
-#include "engine/Vector3.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

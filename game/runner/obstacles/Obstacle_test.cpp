@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/runner/obstacles/Missile.h"
 #include "game/runner/obstacles/PatrollingObstacle.h"
 #include "game/runner/obstacles/SimpleBarricade.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Color.h"
-#include "engine/MeshRenderer.h"  // PrimitiveMesh
-#include "engine/Sprite.h"
-#include "engine/Template.h"
-#include "engine/Vector3.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Template.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/MeshRenderer.h"  // PrimitiveMesh
+#include "engine/render/Sprite.h"
 #include "game/runner/themes/ThemeZone.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Addressables.h"
-#include "engine/Log.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Task.h"
+#include "engine/tasks/Task.h"
 #include "game/runner/themes/ThemeData.h"
 
 namespace game {

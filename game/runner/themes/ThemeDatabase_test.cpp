@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/Addressables.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "tests/support/EngineFixture.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Event.h"  // EventId
+#include "engine/core/Event.h"  // EventId
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/Addressables.h"
+#include "engine/assets/Addressables.h"
 
 namespace game {
 

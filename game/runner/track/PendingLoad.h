@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Task.h"
+#include "engine/assets/AddressableHandle.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace game {
 

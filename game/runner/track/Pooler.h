@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Vector3.h"
+#include "engine/assets/Template.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {

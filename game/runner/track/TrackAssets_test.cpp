@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/Assets.h"
-#include "engine/BoxCollider.h"
-#include "engine/EngineTypes.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"

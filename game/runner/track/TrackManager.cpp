@@ -5,13 +5,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/Addressables.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/RenderSettings.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/assets/Addressables.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/AddressableHandle.h"
-#include "engine/Animator.h"  // StringToHash
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Quaternion.h"
-#include "engine/Ref.h"
-#include "engine/Task.h"
-#include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/animation/Animator.h"  // StringToHash
+#include "engine/assets/AddressableHandle.h"
+#include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
 #include "game/runner/themes/ThemeData.h"
 #include "game/runner/track/ModifierChain.h"
 

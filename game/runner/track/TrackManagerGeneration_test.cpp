@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/obstacles/Obstacle.h"
 #include "game/runner/track/TrackTestFixture.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/RenderSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Addressables.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Addressables.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/Coin.h"
 
 namespace game {

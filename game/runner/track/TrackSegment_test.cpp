@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Addressables.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/track/Pooler.h"
 #include "tests/support/EngineFixture.h"

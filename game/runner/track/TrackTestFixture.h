@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>  // documents
 
-#include "engine/Addressables.h"
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"

@@ -1,6 +1,6 @@
 #include "services/localization/game/LocalizationKey.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "services/localization/LanguageCode.h"
 
 namespace game {

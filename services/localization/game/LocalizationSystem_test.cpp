@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
-#include "engine/Settings.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/SceneObject.h"
 #include "services/localization/LocalizationTypes.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #include "services/localization/game/LocalizeTextLabel.h"
 
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {

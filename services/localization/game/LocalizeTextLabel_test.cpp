@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
-#include "engine/EngineTypes.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "services/localization/LocalizationService.h"

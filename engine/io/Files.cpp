@@ -1,0 +1,146 @@
+#include "engine/io/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>    // std::rename
+#include <cstring>   // std::strerror
+#include <fcntl.h>   // open
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>  // write, fsync, close, unlink, getpid
+
+namespace engine {
+namespace {
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Unique per process and call, so two writers of the same target never share a temp file.
+std::filesystem::path TempPathFor(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temp = target;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temp;
+}
+
+bool WriteFully(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool WriteTemp(const std::filesystem::path& temp, std::string_view bytes, std::string* error) {
+    // 0600: the data folder holds tokens and purchase records that are the user's alone.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot create", temp));
+        return false;
+    }
+    bool ok = WriteFully(fd, bytes);
+    if (!ok) {
+        SetError(error, ErrnoText("cannot write", temp));
+    } else if (::fsync(fd) != 0) {
+        ok = false;
+        SetError(error, ErrnoText("cannot flush", temp));
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        SetError(error, ErrnoText("cannot close", temp));
+    }
+    return ok;
+}
+
+// Without this the rename itself may not survive a crash, though the data would.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (path.empty() || !path.has_filename()) {
+        SetError(error, "cannot write a file without a name: '" + path.string() + "'");
+        return false;
+    }
+    std::filesystem::path folder = path.parent_path();
+    if (!folder.empty() && !CreateDirectories(folder, error)) {
+        return false;
+    }
+    std::filesystem::path temp = TempPathFor(path);
+    if (!WriteTemp(temp, bytes, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        SetError(error, ErrnoText("cannot replace", path));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool Files::Remove(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        SetError(error, "cannot remove " + path.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateDirectories(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec || !std::filesystem::is_directory(path, ec)) {
+        SetError(error, "cannot create folder " + path.string() + ": " +
+                            (ec ? ec.message() : std::string("a file is in the way")));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/io/Files.h"
+
+#include <csignal>       // SIGXFSZ: a write past the size limit must fail, not kill the test
+#include <gtest/gtest.h>
+#include <sys/resource.h>  // setrlimit
+
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+int EntryCount(const std::filesystem::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(Files, WriteAtomicCreatesFoldersAndReadAllReturnsTheExactBytes) {
+    testsupport::TempDir dir;
+    auto target = dir.Path() / "a" / "b" / "file.bin";
+    const std::string bytes("line\n\0binary\xff", 13);
+
+    ASSERT_TRUE(Files::WriteAtomic(target, bytes));
+    EXPECT_EQ(Files::ReadAll(target), bytes);
+    ASSERT_TRUE(Files::WriteAtomic(target, "shorter"));
+    EXPECT_EQ(Files::ReadAll(target), "shorter");
+    EXPECT_EQ(EntryCount(target.parent_path()), 1);
+    EXPECT_EQ(Files::ReadAll(dir.Path() / "missing"), std::nullopt);
+    EXPECT_EQ(Files::ReadAll(dir.Path()), std::nullopt);
+}
+
+TEST(Files, FailedRenameLeavesTheTargetAndNoTempFile) {
+    testsupport::TempDir dir;
+    // A non-empty folder cannot be replaced by a file, so the rename is refused.
+    auto target = dir.Path() / "target";
+    ASSERT_TRUE(Files::WriteAtomic(target / "inside", "old"));
+
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomic(target, "new", &error));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_EQ(Files::ReadAll(target / "inside"), "old");
+    EXPECT_EQ(EntryCount(dir.Path()), 1);
+}
+
+// Caps the size of files this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = _saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_previousHandler)(int) = nullptr;
+};
+
+TEST(Files, FailedWriteLeavesTheOldContentsAndNoTempFile) {
+    testsupport::TempDir dir;
+    auto target = dir.Path() / "save.dat";
+    ASSERT_TRUE(Files::WriteAtomic(target, "old contents"));
+
+    std::string error;
+    {
+        FileSizeLimit limit(64);
+        EXPECT_FALSE(Files::WriteAtomic(target, std::string(4096, 'x'), &error));
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Files::ReadAll(target), "old contents");
+    EXPECT_EQ(EntryCount(dir.Path()), 1);
+}
+
+TEST(Files, FileInPlaceOfTheParentFolderIsAnError) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(Files::WriteAtomic(dir.Path() / "blocker", "x"));
+
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomic(dir.Path() / "blocker" / "file", "y", &error));
+    EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+    EXPECT_EQ(Files::ReadAll(dir.Path() / "blocker"), "x");
+}
+
+}  // namespace
+}  // namespace engine

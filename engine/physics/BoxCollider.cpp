@@ -1,0 +1,13 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+PhysicsShape BoxCollider::WorldShape() const {
+    const Transform& t = GetTransform();
+    Vector3 half = Vector3::Scale(_size, t.LossyScale()) * 0.5f;
+    return PhysicsShape::Box(t.TransformPoint(_center), half, t.Rotation());
+}
+
+}  // namespace engine

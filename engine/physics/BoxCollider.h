@@ -1,0 +1,25 @@
+#pragma once
+// BoxCollider: a box of `size`, centred on `center`, both in the object's local space.
+
+#include "engine/physics/Collider.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+public:
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center) { _center = center; }
+    Vector3 Size() const { return _size; }
+    void SetSize(Vector3 size) { _size = size; }
+
+    PhysicsShape WorldShape() const override;
+
+private:
+    friend void RegisterEngineTypes();
+
+    Vector3 _center;
+    Vector3 _size = Vector3::One();
+};
+
+}  // namespace engine

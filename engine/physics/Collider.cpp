@@ -1,0 +1,19 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+// A collider freed without its OnDestroy (never in a running scene) must not stay listed.
+Collider::~Collider() { Physics::Forget(*this); }
+
+void Collider::OnEnable() { Physics::Add(*this); }
+
+// The collider stays alive: the next physics step ends its pairs, so the exits arrive
+// at the usual place in the frame.
+void Collider::OnDisable() { Physics::Remove(*this); }
+
+// The collider will not exist at the next step: its pairs end now.
+void Collider::OnDestroy() { Physics::EndPairsOf(*this); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Collider: the base of the shapes the physics step and the physics queries see. Only an
+// enabled collider on an active object takes part; its world shape follows its object's
+// Transform (position, rotation and lossy scale) at the moment it is asked for.
+//
+// Trigger notifications go to every component of both objects (OnTriggerEnter/OnTriggerExit)
+// for a pair of colliders of which at least one is a trigger; see Physics.h.
+
+#include "engine/scene/Component.h"
+#include "engine/physics/PhysicsShape.h"
+
+namespace engine {
+
+void RegisterEngineTypes();
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+
+    virtual PhysicsShape WorldShape() const = 0;
+
+protected:
+    Collider() = default;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend void RegisterEngineTypes();
+
+    bool _isTrigger = false;
+};
+
+}  // namespace engine

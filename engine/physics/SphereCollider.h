@@ -1,0 +1,26 @@
+#pragma once
+// SphereCollider: a sphere of `radius` around `center`, in the object's local space. A
+// non-uniform scale scales the radius by its largest component, so the sphere stays a sphere.
+
+#include "engine/physics/Collider.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class SphereCollider final : public Collider {
+public:
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center) { _center = center; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+
+    PhysicsShape WorldShape() const override;
+
+private:
+    friend void RegisterEngineTypes();
+
+    Vector3 _center;
+    float _radius = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/scene/HideAfter.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void HideAfter::OnEnable() { _shownFor = 0.0f; }
+
+void HideAfter::Update() {
+    _shownFor += Time::DeltaTime();
+    if (_shownFor >= seconds) {
+        GetSceneObject().SetActive(false);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,472 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <cstdint>
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+#include "engine/scene/Component.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+struct World {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    int nextHandle = 1;
+    int batchDepth = 0;
+    std::vector<Ref<SceneObject>> batchObjects;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> startBuffer;
+    // What waits for its Start can only become ready by an edit of the hierarchy (an object
+    // shown, a parent changed), an enable, or being added: while none of those happened since
+    // the last look, the list is not walked again.
+    bool startsChanged = true;
+    std::uint64_t startsGeneration = 0;
+    std::vector<Ref<SceneObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
+    std::vector<Component*> order;
+    bool orderDirty = true;
+    std::vector<Component*> passBuffer;
+    int passDepth = 0;
+    Event<Scene&, LoadSceneMode> loaded;
+    Event<Scene&> unloaded;
+};
+
+World& W() {
+    static World world;
+    return world;
+}
+
+const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+void EnsurePersistentScene() {
+    World& w = W();
+    if (w.scenes.empty()) {
+        w.scenes.push_back(std::make_unique<Scene>(kPersistentSceneName, w.nextHandle++));
+    }
+}
+
+// Depth-first over an object and its descendants, parents before children.
+void VisitSubtree(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    visit(object);
+    object.ForEachChild([&visit](SceneObject& child) { VisitSubtree(child, visit); });
+}
+
+std::string DescribeHook(const Component& c, const char* hook) {
+    std::string type = c.TypeName().empty() ? typeid(c).name() : c.TypeName();
+    return type + "." + hook + " on '" + c.GetSceneObject().Name() + "'";
+}
+
+}  // namespace
+
+Lifecycle::Batch::Batch() { ++W().batchDepth; }
+
+Lifecycle::Batch::~Batch() {
+    World& w = W();
+    if (--w.batchDepth > 0) {
+        return;
+    }
+    std::vector<Ref<SceneObject>> created;
+    created.swap(w.batchObjects);
+    for (auto& ref : created) {
+        if (SceneObject* o = ref.Get(); o != nullptr && !o->IsDestroyRequested() && o->ActiveInHierarchy()) {
+            Wake(*o);
+        }
+    }
+}
+
+void Lifecycle::Invoke(Component& component, const char* hookName, const std::function<void()>& hook) {
+    try {
+        hook();
+    } catch (...) {
+        Log::Exception(std::current_exception(), "Exception in " + DescribeHook(component, hookName));
+    }
+}
+
+Scene& Lifecycle::NewScene(const std::string& name) {
+    EnsurePersistentScene();
+    World& w = W();
+    w.scenes.push_back(std::make_unique<Scene>(name, w.nextHandle++));
+    w.orderDirty = true;
+    return *w.scenes.back();
+}
+
+std::vector<std::unique_ptr<Scene>>& Lifecycle::Scenes() {
+    EnsurePersistentScene();
+    return W().scenes;
+}
+
+Scene*& Lifecycle::Active() { return W().active; }
+Event<Scene&, LoadSceneMode>& Lifecycle::LoadedEvent() { return W().loaded; }
+Event<Scene&>& Lifecycle::UnloadedEvent() { return W().unloaded; }
+
+SceneObject& Lifecycle::NewObject(std::string name, Scene& scene) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
+    SceneObject& ref = *object;
+    scene._objects.push_back(std::move(object));
+    scene._roots.push_back(&ref);
+    W().orderDirty = true;
+    return ref;
+}
+
+void Lifecycle::ObjectAdded(SceneObject& object) {
+    if (W().batchDepth > 0) {
+        W().batchObjects.emplace_back(object);
+    }
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    World& w = W();
+    w.orderDirty = true;
+    if (w.batchDepth > 0) {
+        return;  // woken with its object when the batch closes
+    }
+    if (!component.GetSceneObject().ActiveInHierarchy()) {
+        return;  // woken when its object is first activated
+    }
+    component._awoken = true;
+    w.pendingStart.emplace_back(component);
+    w.startsChanged = true;
+    Invoke(component, "Awake", [&] { component.Awake(); });
+    if (component.IsAlive() && component._enabled && !component._destroyRequested && !component._enableHooked &&
+        component.GetSceneObject().ActiveInHierarchy()) {
+        component._enableHooked = true;
+        Invoke(component, "OnEnable", [&] { component.OnEnable(); });
+    }
+}
+
+void Lifecycle::Wake(SceneObject& root) {
+    VisitSubtree(root, [](SceneObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        // Copy: a hook may add components to its own object.
+        std::vector<Ref<Component>> components;
+        for (auto& c : object._components) {
+            components.emplace_back(c.get());
+        }
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (c == nullptr || c->_destroyRequested || !object.ActiveInHierarchy()) {
+                continue;
+            }
+            if (!c->_awoken) {
+                c->_awoken = true;
+                W().pendingStart.emplace_back(*c);
+                W().startsChanged = true;
+                Invoke(*c, "Awake", [c] { c->Awake(); });
+            }
+            if (ref && c->_enabled && !c->_enableHooked && !c->_destroyRequested && object.ActiveInHierarchy()) {
+                c->_enableHooked = true;
+                Invoke(*c, "OnEnable", [c] { c->OnEnable(); });
+            }
+        }
+    });
+}
+
+void Lifecycle::Disable(SceneObject& root) {
+    VisitSubtree(root, [](SceneObject& object) {
+        for (auto& c : object._components) {
+            if (c->_enableHooked) {
+                c->_enableHooked = false;
+                c->_routines.StopAll();
+                Component* raw = c.get();
+                Invoke(*raw, "OnDisable", [raw] { raw->OnDisable(); });
+            }
+        }
+    });
+}
+
+void Lifecycle::ActiveChanged(SceneObject& object, bool wasActive) {
+    bool isActive = object.ActiveInHierarchy();
+    if (wasActive == isActive || W().batchDepth > 0) {
+        return;
+    }
+    if (isActive) {
+        Wake(object);
+    } else {
+        Disable(object);
+    }
+}
+
+void Lifecycle::EnabledChanged(Component& c) {
+    W().startsChanged = true;
+    if (!c._awoken || !c.GetSceneObject().ActiveInHierarchy()) {
+        return;
+    }
+    if (c._enabled && !c._enableHooked && !c._destroyRequested) {
+        c._enableHooked = true;
+        Invoke(c, "OnEnable", [&c] { c.OnEnable(); });
+    } else if (!c._enabled && c._enableHooked) {
+        c._enableHooked = false;
+        c._routines.StopAll();
+        Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+}
+
+void Lifecycle::HierarchyChanged() { W().orderDirty = true; }
+
+void Lifecycle::MoveToScene(SceneObject& object, Scene& scene) {
+    Scene& from = *object._scene;
+    if (&from == &scene) {
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    VisitSubtree(object, [&subtree](SceneObject& o) { subtree.push_back(&o); });
+    for (SceneObject* o : subtree) {
+        auto it = std::find_if(from._objects.begin(), from._objects.end(),
+                               [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+        scene._objects.push_back(std::move(*it));
+        from._objects.erase(it);
+        o->_scene = &scene;
+    }
+    std::erase(from._roots, &object);
+    if (object.GetTransform().Parent() == nullptr) {
+        scene._roots.push_back(&object);
+    }
+    W().orderDirty = true;
+}
+
+void Lifecycle::RequestDestroy(SceneObject& object) {
+    if (object._destroyRequested) {
+        return;
+    }
+    object._destroyRequested = true;
+    W().destroyObjects.emplace_back(object);
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (component._destroyRequested) {
+        return;
+    }
+    component._destroyRequested = true;
+    W().destroyComponents.emplace_back(component);
+}
+
+const std::vector<Component*>& Lifecycle::Order() {
+    World& w = W();
+    if (!w.orderDirty) {
+        return w.order;
+    }
+    w.order.clear();
+    // Nothing runs meanwhile, so the children are walked in place: rebuilding the order (a
+    // coin back in its pool) allocates nothing once the order has grown to its size.
+    const auto append = [&w](const auto& self, const SceneObject& object) -> void {
+        for (const auto& c : object._components) {
+            w.order.push_back(c.get());
+        }
+        for (const Transform* child : object.GetTransform().Children()) {
+            self(self, child->GetSceneObject());
+        }
+    };
+    for (auto& scene : Scenes()) {
+        for (const SceneObject* root : scene->_roots) {
+            append(append, *root);
+        }
+    }
+    w.orderDirty = false;
+    return w.order;
+}
+
+template <class Hook>
+void Lifecycle::Pass(Hook&& hook) {
+    // A copy: hooks may create or destroy objects. Destruction is deferred to the end of the
+    // frame, so every pointer in the copy stays valid for the whole pass. The outermost pass
+    // reuses one buffer so that a steady frame allocates nothing.
+    World& w = W();
+    std::vector<Component*> nested;
+    std::vector<Component*>& pass = w.passDepth == 0 ? w.passBuffer : nested;
+    pass = Order();
+    ++w.passDepth;
+    for (Component* c : pass) {
+        if (c->IsAlive() && c->_started && !c->_destroyRequested && !c->_owner->_destroyRequested &&
+            c->IsActiveAndEnabled()) {
+            hook(*c);
+        }
+    }
+    --w.passDepth;
+}
+
+void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
+    Pass(hook);
+}
+
+void Lifecycle::RunPendingStarts() {
+    // Swapped out, so what a Start adds waits for the next frame. The ones still waiting for
+    // their enable (pooled, inactive objects) stay in the swapped-out list, ahead of what was
+    // added, and the two lists trade buffers, so a frame that starts nothing allocates nothing.
+    World& w = W();
+    const std::uint64_t generation = SceneObject::HierarchyGeneration();
+    if (!w.startsChanged && w.startsGeneration == generation) {
+        return;
+    }
+    // Taken before the Starts run: what they edit is looked at again next frame.
+    w.startsChanged = false;
+    w.startsGeneration = generation;
+    std::vector<Ref<Component>>& pending = w.startBuffer;
+    pending.swap(w.pendingStart);
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i].Get();
+        if (c == nullptr || c->_started || c->_destroyRequested) {
+            continue;
+        }
+        if (!c->IsActiveAndEnabled()) {
+            if (waiting != i) {
+                pending[waiting] = std::move(pending[i]);  // starts once it is enabled
+            }
+            ++waiting;
+            continue;
+        }
+        c->_started = true;
+        Invoke(*c, "Start", [c] { c->Start(); });
+    }
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(waiting), pending.end());
+    pending.insert(pending.end(), w.pendingStart.begin(), w.pendingStart.end());
+    w.pendingStart.clear();
+    w.pendingStart.swap(pending);
+}
+
+void Lifecycle::RunUpdates() {
+    Pass([](Component& c) {
+        try {
+            c.Update();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Exception in " + DescribeHook(c, "Update"));
+        }
+    });
+}
+
+void Lifecycle::RunLateUpdates() {
+    Pass([](Component& c) {
+        try {
+            c.LateUpdate();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Exception in " + DescribeHook(c, "LateUpdate"));
+        }
+    });
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+    ForEachActive([paused](Component& c) { Invoke(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); }); });
+}
+
+void Lifecycle::SendApplicationFocus(bool focused) {
+    ForEachActive([focused](Component& c) { Invoke(c, "OnApplicationFocus", [&c, focused] { c.OnApplicationFocus(focused); }); });
+}
+
+void Lifecycle::SendApplicationQuit() {
+    ForEachActive([](Component& c) { Invoke(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+}
+
+void Lifecycle::DestroyComponentNow(Component& c) {
+    if (!c.IsAlive()) {
+        return;
+    }
+    if (c._enableHooked) {
+        c._enableHooked = false;
+        Invoke(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+    c._routines.StopAll();
+    if (c._awoken) {
+        Invoke(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    }
+    c._routines.StopAll();  // OnDestroy may have started one
+    c.MarkDead();
+}
+
+void Lifecycle::DestroyObjectNow(SceneObject& object) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    if (object.ActiveInHierarchy()) {
+        Disable(object);
+    }
+    std::vector<SceneObject*> subtree;
+    VisitSubtree(object, [&subtree](SceneObject& o) { subtree.push_back(&o); });
+    for (SceneObject* o : subtree) {
+        for (auto& c : o->_components) {
+            DestroyComponentNow(*c);
+        }
+    }
+    for (SceneObject* o : subtree) {
+        o->MarkDead();
+    }
+    Transform& t = object.GetTransform();
+    if (Transform* parent = t._parent) {
+        std::erase(parent->_children, &t);
+        t._parent = nullptr;
+        SceneObject::HierarchyEdited();
+    } else {
+        std::erase(object._scene->_roots, &object);
+    }
+    W().orderDirty = true;
+}
+
+void Lifecycle::RunDestroys() {
+    World& w = W();
+    // OnDestroy may ask for more destruction; keep going until nothing is left.
+    while (!w.destroyObjects.empty() || !w.destroyComponents.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(w.destroyComponents);
+        for (auto& ref : components) {
+            if (Component* c = ref.Get()) {
+                DestroyComponentNow(*c);
+            }
+        }
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(w.destroyObjects);
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.Get()) {
+                DestroyObjectNow(*o);
+            }
+        }
+        for (auto& scene : w.scenes) {
+            for (auto& o : scene->_objects) {
+                std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+            }
+            std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
+        }
+        w.orderDirty = true;
+    }
+}
+
+void Lifecycle::DestroySceneNow(Scene& scene) {
+    std::vector<SceneObject*> roots = scene._roots;
+    for (SceneObject* root : roots) {
+        DestroyObjectNow(*root);
+    }
+    scene._loaded = false;
+    scene._objects.clear();
+    scene._roots.clear();
+    W().orderDirty = true;
+}
+
+void Lifecycle::Reset() {
+    World& w = W();
+    // Newest scene first, persistent scene last: what loaded later may depend on what survived.
+    for (auto it = w.scenes.rbegin(); it != w.scenes.rend(); ++it) {
+        DestroySceneNow(**it);
+    }
+    w.scenes.clear();
+    w.active = nullptr;
+    w.batchDepth = 0;
+    w.batchObjects.clear();
+    w.pendingStart.clear();
+    w.startsChanged = true;
+    w.destroyObjects.clear();
+    w.destroyComponents.clear();
+    w.order.clear();
+    w.orderDirty = true;
+    w.loaded.Clear();
+    w.unloaded.Clear();
+}
+
+}  // namespace engine

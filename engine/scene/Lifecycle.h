@@ -1,0 +1,82 @@
+#pragma once
+// Engine-internal: the world that owns the scenes, and the bookkeeping that calls component
+// hooks at the right moments (awake batches, pending starts, enable and disable, deferred
+// destruction, the ordered update list). Game code never includes this.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+class SceneObject;
+enum class LoadSceneMode;
+
+class Lifecycle {
+public:
+    // While a batch is open, new components are not woken; closing the outermost batch wakes
+    // every object created in it, in creation order, so that all of a scene's objects exist
+    // (and can be found) before the first Awake runs.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    // Scenes
+    static Scene& NewScene(const std::string& name);
+    static std::vector<std::unique_ptr<Scene>>& Scenes();  // [0] is the persistent scene
+    static Scene*& Active();
+    static Event<Scene&, LoadSceneMode>& LoadedEvent();
+    static Event<Scene&>& UnloadedEvent();
+    static void DestroySceneNow(Scene& scene);
+
+    // Objects and components
+    static SceneObject& NewObject(std::string name, Scene& scene);
+    static void ObjectAdded(SceneObject& object);
+    static void ComponentAdded(Component& component);
+    static void ActiveChanged(SceneObject& object, bool wasActive);
+    static void EnabledChanged(Component& component);
+    static void HierarchyChanged();
+    static void MoveToScene(SceneObject& object, Scene& scene);
+
+    static void RequestDestroy(SceneObject& object);
+    static void RequestDestroy(Component& component);
+
+    // Frame sections
+    static void RunPendingStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+    static void RunDestroys();
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
+    // Calls `hook` on every active, enabled component in scene order.
+    static void ForEachActive(const std::function<void(Component&)>& hook);
+
+    // Calls one hook, logging what it throws so that one failure does not stop the frame.
+    static void Invoke(Component& component, const char* hookName, const std::function<void()>& hook);
+
+    // Destroys every scene and resets all bookkeeping (engine start and shutdown).
+    static void Reset();
+
+private:
+    // ForEachActive without the type erasure, for the hooks of every frame.
+    template <class Hook>
+    static void Pass(Hook&& hook);
+    static void Wake(SceneObject& object);
+    static void Disable(SceneObject& object);
+    static void DestroyObjectNow(SceneObject& object);
+    static void DestroyComponentNow(Component& component);
+    static const std::vector<Component*>& Order();
+};
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/scene/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+// Records its hooks into a shared journal as "<name>.<hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>* journal, std::string label = "r")
+        : _journal(journal), _label(std::move(label)) {}
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { _journal->push_back(_label + "." + hook); }
+    std::vector<std::string>* _journal;
+    std::string _label;
+};
+
+class Throwing : public Component {
+protected:
+    void Update() override { throw std::runtime_error("kaboom"); }
+};
+
+class SceneObjectTest : public testsupport::EngineTest {
+protected:
+    std::vector<std::string> journal;
+};
+
+TEST_F(SceneObjectTest, LifecycleOrderFromCreationToDeferredDestroy) {
+    SceneObject& object = SceneObject::Create("o");
+    object.AddComponent<Recorder>(&journal);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+
+    Step();
+    EXPECT_EQ(journal.back(), "r.Update");
+    EXPECT_EQ(journal.at(2), "r.Start");
+
+    journal.clear();
+    Ref<SceneObject> ref = object;
+    Destroy(object);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    EXPECT_TRUE(journal.empty());
+    Step();
+    EXPECT_FALSE(ref);
+    // Destroyed during the previous frame's hooks, so this frame it gets no Update.
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(SceneObjectTest, DeactivatingParentDisablesChildrenAndWakesLaterCreatedInactiveObjects) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child", &parent.GetTransform());
+    child.AddComponent<Recorder>(&journal, "child");
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_EQ(journal, std::vector<std::string>{"child.OnDisable"});
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+
+    SceneObject& dormant = SceneObject::Create("dormant", &parent.GetTransform());
+    dormant.AddComponent<Recorder>(&journal, "dormant");
+    EXPECT_EQ(journal.size(), 1u) << "no Awake while inactive";
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "dormant.Awake",
+                                                 "dormant.OnEnable"}));
+}
+
+TEST_F(SceneObjectTest, ActiveInHierarchyFollowsEveryEditOfAnAncestor) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& middle = SceneObject::Create("middle", &root.GetTransform());
+    SceneObject& leaf = SceneObject::Create("leaf", &middle.GetTransform());
+    SceneObject& away = SceneObject::Create("away");
+    away.SetActive(false);
+    // Each step asks first, so a kept answer would show as stale at the next one.
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    middle.GetTransform().SetParent(nullptr, false);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    middle.GetTransform().SetParent(&away.GetTransform(), false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    away.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+}
+
+TEST_F(SceneObjectTest, RefReadsNullAfterDestroyAndThrowsOnDereference) {
+    SceneObject& object = SceneObject::Create("o");
+    Component& c = object.AddComponent<Throwing>();
+    Ref<Component> ref = c;
+    Destroy(c);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_THROW(ref->Enabled(), MissingReferenceError);
+    EXPECT_EQ(object.GetComponent<Throwing>(), nullptr);
+}
+
+TEST_F(SceneObjectTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    SceneObject& object = SceneObject::Create("o");
+    object.AddComponent<Throwing>();
+    object.AddComponent<Recorder>(&journal);
+    LogCapture capture;
+    Step();
+    EXPECT_EQ(capture.Count(LogLevel::Error, "kaboom"), 1);
+    EXPECT_EQ(journal.back(), "r.Update");
+}
+
+TEST_F(SceneObjectTest, TransformComposesWorldPoseAndKeepsItWhenReparented) {
+    SceneObject& parent = SceneObject::Create("p");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetRotation(Quaternion::Euler({0, 90, 0}));
+    SceneObject& child = SceneObject::Create("c", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    Vector3 world = child.GetTransform().Position();
+    EXPECT_NEAR(world.x, 11.0f, 1e-5);
+    EXPECT_NEAR(world.z, 0.0f, 1e-5);
+
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_NEAR(child.GetTransform().Position().x, 11.0f, 1e-5);
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// What the task tests share: a clean scheduler and clock around each test, a frame of the task
+// sections, and a counter of live coroutine frames.
+
+#include <gtest/gtest.h>
+
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine::testing {
+
+class TaskTestBase : public ::testing::Test {
+protected:
+    TaskTestBase() {
+        TaskScheduler::Reset();
+        Time::Reset();
+    }
+    ~TaskTestBase() override {
+        TaskScheduler::Reset();
+        TaskScheduler::SetUnobservedExceptionHandler({});
+        Time::Reset();
+    }
+
+    // The frame's waits on `seconds` of time, and its end-of-frame waits when asked.
+    static void Frame(double seconds = 0.1, bool endOfFrame = false) {
+        Time::Advance(seconds, seconds);
+        TaskScheduler::RunFrameWaits();
+        if (endOfFrame) {
+            TaskScheduler::RunEndOfFrame();
+        }
+    }
+};
+
+// Counts live frames: a local of this type dies with the frame it lives in.
+struct Alive {
+    explicit Alive(int* count) : count(count) { ++*count; }
+    ~Alive() { --*count; }
+    int* count;
+};
+
+}  // namespace engine::testing
