@@ -1,6 +1,5 @@
 #include "foundation/FoundationTypes.h"
 
-#include "engine/types/TypeRegistry.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/addressables/loaders/AddressableAudioLoader.h"
 #include "foundation/addressables/loaders/AddressableImageLoader.h"
@@ -15,24 +14,20 @@
 namespace foundation {
 
 void RegisterFoundationTypes() {
-    using engine::TypeBuilder;
-    TypeBuilder<DontDestroyOnLoad>("DontDestroyOnLoad");
-    TypeBuilder<BackKeyListener>("BackKeyListener");
-    TypeBuilder<PluginListener>("PluginListener");
-    TypeBuilder<FollowTransform>("FollowTransform")
-        .Field("_target", &FollowTransform::_target)
-        .Field("_offset", &FollowTransform::_offset);
+    DontDestroyOnLoad::RegisterType();
 
-    TypeBuilder<AddressableQueueRunner>("AddressableQueueRunner");
-    TypeBuilder<AddressableQueueBinding>("AddressableQueueBinding");
-    TypeBuilder<AddressableAudioLoader>("AddressableAudioLoader").Field("_source", &AddressableAudioLoader::_source);
-    TypeBuilder<AddressableImageLoader>("AddressableImageLoader").Field("_image", &AddressableImageLoader::_image);
-    TypeBuilder<AddressableTextureLoader>("AddressableTextureLoader")
-        .Field("_image", &AddressableTextureLoader::_image)
-        .Field("_renderer", &AddressableTextureLoader::_renderer);
-    TypeBuilder<AddressableInstanceLoader>("AddressableInstanceLoader")
-        .Field("_localPosition", &AddressableInstanceLoader::_localPosition)
-        .Field("_localRotation", &AddressableInstanceLoader::_localRotation);
+    BackKeyListener::RegisterType();
+    FollowTransform::RegisterType();
+
+    PluginListener::RegisterType();
+
+    AddressableQueueRunner::RegisterType();
+
+    AddressableQueueBinding::RegisterType();
+    AddressableAudioLoader::RegisterType();
+    AddressableImageLoader::RegisterType();
+    AddressableTextureLoader::RegisterType();
+    AddressableInstanceLoader::RegisterType();
 }
 
 }  // namespace foundation

@@ -17,6 +17,9 @@ public:
 
     float length = 0.0f;
     float frameRate = 30.0f;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace engine

@@ -440,4 +440,8 @@ void Animator::Notify(int layer, int state, double time, bool enter) {
     }
 }
 
+void Animator::RegisterType() {
+    TypeBuilder<Animator>("Animator").Field("controller", &Animator::_controller).Field("speed", &Animator::_speed);
+}
+
 }  // namespace engine

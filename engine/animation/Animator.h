@@ -86,12 +86,13 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void LateUpdate() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     struct Parameter {
         std::string name;
         AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;

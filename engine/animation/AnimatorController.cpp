@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"  // StringToHash
 #include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -141,6 +142,43 @@ bool AnimatorController::CheckCondition(const std::string& where, AnimatorCondit
     }
     condition.parameterHash = Animator::StringToHash(condition.parameter);
     return true;
+}
+
+void AnimatorController::RegisterType() {
+    TypeBuilder<AnimatorControllerParameter>("AnimatorControllerParameter")
+        .Field("name", &AnimatorControllerParameter::name)
+        .Field("type", &AnimatorControllerParameter::type)
+        .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat)
+        .Field("defaultInt", &AnimatorControllerParameter::defaultInt)
+        .Field("defaultBool", &AnimatorControllerParameter::defaultBool);
+    TypeBuilder<AnimatorCondition>("AnimatorCondition")
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("mode", &AnimatorCondition::mode)
+        .Field("threshold", &AnimatorCondition::threshold);
+    TypeBuilder<AnimatorStateTransition>("AnimatorStateTransition")
+        .Field("destination", &AnimatorStateTransition::destination)
+        .Field("conditions", &AnimatorStateTransition::conditions)
+        .Field("hasExitTime", &AnimatorStateTransition::hasExitTime)
+        .Field("exitTime", &AnimatorStateTransition::exitTime)
+        .Field("duration", &AnimatorStateTransition::duration)
+        .Field("canTransitionToSelf", &AnimatorStateTransition::canTransitionToSelf);
+    TypeBuilder<AnimatorState>("AnimatorState")
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("speed", &AnimatorState::speed)
+        .Field("speedParameter", &AnimatorState::speedParameter)
+        .Field("loop", &AnimatorState::loop)
+        .Field("behaviours", &AnimatorState::behaviours)
+        .Field("transitions", &AnimatorState::transitions);
+    TypeBuilder<AnimatorControllerLayer>("AnimatorControllerLayer")
+        .Field("name", &AnimatorControllerLayer::name)
+        .Field("defaultWeight", &AnimatorControllerLayer::defaultWeight)
+        .Field("defaultState", &AnimatorControllerLayer::defaultState)
+        .Field("states", &AnimatorControllerLayer::states)
+        .Field("anyStateTransitions", &AnimatorControllerLayer::anyStateTransitions);
+    TypeBuilder<AnimatorController>("AnimatorController")
+        .Field("parameters", &AnimatorController::_parameters)
+        .Field("layers", &AnimatorController::_layers);
 }
 
 }  // namespace engine

@@ -93,12 +93,13 @@ public:
     int FindState(int layer, int nameHash) const;
     const AnimatorControllerParameter* FindParameter(std::string_view name) const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnLoaded() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     void ResolveLayer(AnimatorControllerLayer& layer);
     void ResolveSpeedParameter(const AnimatorControllerLayer& layer, AnimatorState& state) const;
     bool ResolveTransition(const AnimatorControllerLayer& layer, const std::string& from,

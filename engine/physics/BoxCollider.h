@@ -15,9 +15,10 @@ public:
 
     PhysicsShape WorldShape() const override;
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     Vector3 _center;
     Vector3 _size = Vector3::One();
 };

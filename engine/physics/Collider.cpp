@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
@@ -15,5 +16,9 @@ void Collider::OnDisable() { Physics::Remove(*this); }
 
 // The collider will not exist at the next step: its pairs end now.
 void Collider::OnDestroy() { Physics::EndPairsOf(*this); }
+
+void Collider::RegisterType() {
+    TypeBuilder<Collider>("Collider").Field("isTrigger", &Collider::_isTrigger);
+}
 
 }  // namespace engine

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -22,6 +20,9 @@ public:
 
     virtual PhysicsShape WorldShape() const = 0;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     Collider() = default;
 
@@ -30,8 +31,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     bool _isTrigger = false;
 };
 

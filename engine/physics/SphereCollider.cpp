@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
@@ -12,6 +13,13 @@ PhysicsShape SphereCollider::WorldShape() const {
     Vector3 s = t.LossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return PhysicsShape::Sphere(t.TransformPoint(_center), _radius * scale);
+}
+
+void SphereCollider::RegisterType() {
+    TypeBuilder<SphereCollider>("SphereCollider")
+        .Inherits<Collider>()
+        .Field("center", &SphereCollider::_center)
+        .Field("radius", &SphereCollider::_radius);
 }
 
 }  // namespace engine

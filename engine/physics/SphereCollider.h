@@ -16,9 +16,10 @@ public:
 
     PhysicsShape WorldShape() const override;
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     Vector3 _center;
     float _radius = 0.5f;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
@@ -11,6 +12,14 @@ Camera* Camera::Main() {
         }
     }
     return nullptr;
+}
+
+void Camera::RegisterType() {
+    TypeBuilder<Camera>("Camera")
+        .Field("fieldOfView", &Camera::_fieldOfView)
+        .Field("nearClipPlane", &Camera::_nearClipPlane)
+        .Field("farClipPlane", &Camera::_farClipPlane)
+        .Field("backgroundColor", &Camera::_backgroundColor);
 }
 
 }  // namespace engine

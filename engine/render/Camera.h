@@ -8,8 +8,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Camera final : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -26,9 +24,10 @@ public:
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
@@ -69,6 +70,10 @@ void CameraBrain::Write(const CameraState& state) {
     }
     _output = state;
     _hasOutput = true;
+}
+
+void CameraBrain::RegisterType() {
+    TypeBuilder<CameraBrain>("CameraBrain").Field("defaultBlend", &CameraBrain::_defaultBlend);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class VirtualCamera;
 
 class CameraBrain final : public Component {
@@ -30,13 +29,14 @@ public:
     // The camera that should be live now, or null.
     static VirtualCamera* ChooseLive();
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void LateUpdate() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     CameraState Blend(const CameraState& target, float deltaTime);
     void Write(const CameraState& state);
 

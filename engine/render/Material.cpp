@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace engine {
 
 bool Material::HasProperty(std::string_view name) const {
@@ -20,5 +22,13 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) { _colors[std::string(name)] = value; }
+
+void Material::RegisterType() {
+    TypeBuilder<Material>("Material")
+        .Field("color", &Material::_color)
+        .Field("mainTexture", &Material::_mainTexture)
+        .Field("floats", &Material::_floats)
+        .Field("colors", &Material::_colors);
+}
 
 }  // namespace engine

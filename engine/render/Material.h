@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Material {
 public:
     Color GetColor() const { return _color; }
@@ -27,9 +25,10 @@ public:
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     Color _color = Color::White();
     std::string _mainTexture;
     std::map<std::string, float> _floats;

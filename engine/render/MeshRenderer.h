@@ -22,9 +22,10 @@ public:
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(Material material) { _material = std::move(material); }
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     PrimitiveMesh _mesh = PrimitiveMesh::Cube;
     Material _material;
 };

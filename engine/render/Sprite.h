@@ -13,6 +13,9 @@ public:
     Sprite() = default;
 
     std::string source;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace engine

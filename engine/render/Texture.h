@@ -14,6 +14,9 @@ public:
     Texture() = default;
 
     std::string source;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace engine

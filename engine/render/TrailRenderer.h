@@ -7,17 +7,16 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class TrailRenderer : public Component {
 public:
     bool Emitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
     float TrailTime() const { return _time; }
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     bool _emitting = true;
     float _time = 0.5f;
 };

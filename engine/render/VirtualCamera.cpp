@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/VirtualCameraExtension.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,19 @@ void VirtualCamera::RunExtensions(CameraStage stage, CameraState& state, float d
         Lifecycle::Invoke(*extension, "PostPipelineStageCallback",
                           [&] { extension->PostPipelineStageCallback(*this, stage, state, deltaTime); });
     }
+}
+
+void VirtualCamera::RegisterType() {
+    TypeBuilder<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::_priority)
+        .Field("follow", &VirtualCamera::_follow)
+        .Field("lookAt", &VirtualCamera::_lookAt)
+        .Field("followOffset", &VirtualCamera::_followOffset)
+        .Field("fieldOfView", &VirtualCamera::_fieldOfView)
+        .Field("amplitudeGain", &VirtualCamera::_amplitudeGain)
+        .Field("frequencyGain", &VirtualCamera::_frequencyGain)
+        .Field("noiseAmplitude", &VirtualCamera::_noiseAmplitude)
+        .Field("noiseFrequency", &VirtualCamera::_noiseFrequency);
 }
 
 }  // namespace engine

@@ -19,7 +19,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class Transform;
 
 class VirtualCamera final : public Component {
@@ -54,13 +53,14 @@ public:
     // Grows each time a camera is enabled: the larger, the more recently.
     std::uint64_t EnableSequence() const { return _enableSequence; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     void RunExtensions(CameraStage stage, CameraState& state, float deltaTime);
 
     int _priority = 10;

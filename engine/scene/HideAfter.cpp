@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ void HideAfter::Update() {
     if (_shownFor >= seconds) {
         GetSceneObject().SetActive(false);
     }
+}
+
+void HideAfter::RegisterType() {
+    TypeBuilder<HideAfter>("HideAfter").Field("seconds", &HideAfter::seconds);
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ class HideAfter : public Component {
 public:
     float seconds = 1.0f;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
     void Update() override;

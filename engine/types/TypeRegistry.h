@@ -1,11 +1,14 @@
 #pragma once
 // The registry that creates components and data assets by type name and fills their fields
-// from JSON. Each type registers itself once at start-up, from its library's registration
-// function (static initialisers would be dropped by the linker in static libraries):
+// from JSON. Each type registers itself once at start-up, in a static RegisterType() at the foot
+// of its own .cpp that its library's registration function calls (static initialisers would be
+// dropped by the linker in static libraries):
 //
-//   TypeBuilder<GameManager>("GameManager")
-//       .Inherits<BackKeyListener>()
-//       .Field("_states", &GameManager::_states);
+//   void QuitGamePopup::RegisterType() {
+//       TypeBuilder<QuitGamePopup>("QuitGamePopup")
+//           .Inherits<foundation::BackKeyListener>()
+//           .Field("_resumeButton", &QuitGamePopup::_resumeButton);
+//   }
 //
 // Field values in documents:
 //   numbers, booleans, texts; enums as numbers (or names when EnumNames<E> is specialised);

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& eventData) {
@@ -8,6 +10,10 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     }
     InvokePersistentCalls(_onClickCalls, {}, *this);
     _onClick.Invoke();
+}
+
+void Button::RegisterType() {
+    TypeBuilder<Button>("Button").Inherits<Selectable>().Field("onClick", &Button::_onClickCalls);
 }
 
 }  // namespace engine

@@ -11,17 +11,16 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Event<>& OnClick() { return _onClick; }
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     std::vector<PersistentCall> _onClickCalls;
     Event<> _onClick;
 };

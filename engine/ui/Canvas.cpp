@@ -4,6 +4,7 @@
 
 #include "engine/core/Platform.h"  // Screen
 #include "engine/scene/SceneManager.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -53,6 +54,10 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return roots;
+}
+
+void Canvas::RegisterType() {
+    TypeBuilder<Canvas>("Canvas").Field("sortingOrder", &Canvas::_sortingOrder);
 }
 
 }  // namespace engine

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Canvas final : public Component {
 public:
     int SortingOrder() const { return _sortingOrder; }
@@ -29,12 +27,13 @@ public:
     // Active, enabled root canvases, bottom first.
     static std::vector<Canvas*> RootCanvases();
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     int _sortingOrder = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Lifecycle.h"  // hook calls that log what they throw
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -113,6 +114,14 @@ void CanvasGroup::NotifyChanged() {
         object.ForEachChild([&next](SceneObject& child) { next(next, child); });
     };
     send(send, GetSceneObject());
+}
+
+void CanvasGroup::RegisterType() {
+    TypeBuilder<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::_alpha)
+        .Field("interactable", &CanvasGroup::_interactable)
+        .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
 }
 
 }  // namespace engine

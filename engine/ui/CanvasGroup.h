@@ -12,7 +12,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class SceneObject;
 
 class CanvasGroup final : public Component {
@@ -31,13 +30,14 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override { NotifyChanged(); }
     void OnDisable() override { NotifyChanged(); }
 
 private:
-    friend void RegisterEngineTypes();
-
     void NotifyChanged();
 
     float _alpha = 1.0f;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -15,5 +16,9 @@ const Canvas* Graphic::GetCanvas() const {
 }
 
 float Graphic::DrawnAlpha() const { return _color.a * CanvasGroup::InheritedAlpha(GetSceneObject()); }
+
+void Graphic::RegisterType() {
+    TypeBuilder<Graphic>("Graphic").Field("color", &Graphic::_color).Field("raycastTarget", &Graphic::_raycastTarget);
+}
 
 }  // namespace engine

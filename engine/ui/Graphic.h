@@ -8,7 +8,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class Canvas;
 class RectTransform;
 
@@ -25,13 +24,14 @@ public:
     // The colour's alpha times the canvas groups' alpha: how opaque it draws.
     float DrawnAlpha() const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     Graphic() = default;
     explicit Graphic(Color color) : _color(color) {}
 
 private:
-    friend void RegisterEngineTypes();
-
     Color _color = Color::White();
     bool _raycastTarget = true;
 };

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Image : public Graphic {
 public:
     const std::shared_ptr<engine::Sprite>& Sprite() const { return _sprite; }
@@ -24,9 +22,10 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     std::shared_ptr<engine::Sprite> _sprite;
     std::shared_ptr<engine::Sprite> _overrideSprite;
     float _fillAmount = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -211,6 +212,18 @@ void InputField::UpdateLabel() {
     if (Graphic* placeholder = _placeholder.Get()) {
         placeholder->GetSceneObject().SetActive(_text.empty());
     }
+}
+
+void InputField::RegisterType() {
+    TypeBuilder<InputField>("InputField")
+        .Inherits<Selectable>()
+        .Field("text", &InputField::_text)
+        .Field("characterLimit", &InputField::_characterLimit)
+        .Field("contentType", &InputField::_contentType)
+        .Field("textComponent", &InputField::_textComponent)
+        .Field("placeholder", &InputField::_placeholder)
+        .Field("onValueChanged", &InputField::_onValueChangedCalls)
+        .Field("onEndEdit", &InputField::_onEndEditCalls);
 }
 
 }  // namespace engine

@@ -23,7 +23,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class Graphic;
 class Text;
 
@@ -82,14 +81,15 @@ public:
     void OnSelect() override { ActivateInputField(); }
     void OnDeselect() override { DeactivateInputField(); }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     void Set(const std::string& text, bool notify);
     // `text` cut to the limit, keeping only the characters the content type accepts.
     std::string Kept(std::string_view text) const;

@@ -61,4 +61,12 @@ void InvokePersistentCalls(const std::vector<PersistentCall>& calls, const Metho
     }
 }
 
+void PersistentCall::RegisterType() {
+    TypeBuilder<PersistentCall>("PersistentCall")
+        .Field("target", &PersistentCall::target)
+        .Field("component", &PersistentCall::component)
+        .Field("method", &PersistentCall::method)
+        .Field("argument", &PersistentCall::argument);
+}
+
 }  // namespace engine

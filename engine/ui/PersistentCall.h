@@ -22,6 +22,9 @@ struct PersistentCall {
     std::string component;  // the registered type name of the component on the target
     std::string method;
     MethodArgument argument;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 // Runs the calls in order. One that cannot run (target gone, no such component or method,

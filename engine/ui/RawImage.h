@@ -9,16 +9,15 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<engine::Texture>& Texture() const { return _texture; }
     void SetTexture(std::shared_ptr<engine::Texture> texture) { _texture = std::move(texture); }
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     std::shared_ptr<engine::Texture> _texture;
 };
 

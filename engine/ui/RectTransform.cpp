@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -133,6 +134,15 @@ void RectTransform::SyncChain() const {
         parent->SyncChain();
     }
     Sync();
+}
+
+void RectTransform::RegisterType() {
+    TypeBuilder<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::_anchorMin)
+        .Field("anchorMax", &RectTransform::_anchorMax)
+        .Field("pivot", &RectTransform::_pivot)
+        .Field("anchoredPosition", &RectTransform::_anchoredPosition)
+        .Field("sizeDelta", &RectTransform::_sizeDelta);
 }
 
 }  // namespace engine

@@ -19,8 +19,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class RectTransform final : public Component {
 public:
     Vector2 AnchorMin() const { return _anchorMin; }
@@ -47,9 +45,10 @@ public:
     // The RectTransform of the parent object, or null.
     RectTransform* ParentRect() const;
 
-private:
-    friend void RegisterEngineTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     bool IsRootCanvas() const;
     Vector2 AnchorPoint(const Rect& parent) const;
     // Takes over a direct move of the Transform, then writes the computed local position.

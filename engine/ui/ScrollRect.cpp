@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -188,6 +189,16 @@ void ScrollRect::EaseBack() {
         step = back;
     }
     MoveContent(step);
+}
+
+void ScrollRect::RegisterType() {
+    TypeBuilder<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::_content)
+        .Field("viewport", &ScrollRect::_viewport)
+        .Field("horizontal", &ScrollRect::_horizontal)
+        .Field("vertical", &ScrollRect::_vertical)
+        .Field("movementType", &ScrollRect::_movementType)
+        .Field("elasticity", &ScrollRect::_elasticity);
 }
 
 }  // namespace engine

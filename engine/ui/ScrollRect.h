@@ -19,7 +19,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class RectTransform;
 
 enum class ScrollMovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -65,13 +64,14 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void LateUpdate() override;
     void OnDisable() override { _dragging = false; }
 
 private:
-    friend void RegisterEngineTypes();
-
     Rect ViewBounds() const;
     Rect ContentBounds() const;
     // How far the content, moved by `delta`, must come back to stay within the view.

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
-
 class Selectable : public UIBehaviour {
 public:
     bool Interactable() const { return _interactable; }
@@ -15,12 +13,13 @@ public:
     // Its own flag and the canvas groups above it.
     bool IsInteractable() const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     Selectable() = default;
 
 private:
-    friend void RegisterEngineTypes();
-
     bool _interactable = true;
 };
 

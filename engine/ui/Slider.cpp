@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -117,6 +118,19 @@ void Slider::UpdateVisuals() {
         handle->SetAnchorMin(vertical ? Vector2(0, at) : Vector2(at, 0));
         handle->SetAnchorMax(vertical ? Vector2(1, at) : Vector2(at, 1));
     }
+}
+
+void Slider::RegisterType() {
+    TypeBuilder<Slider>("Slider")
+        .Inherits<Selectable>()
+        .Field("minValue", &Slider::_minValue)
+        .Field("maxValue", &Slider::_maxValue)
+        .Field("wholeNumbers", &Slider::_wholeNumbers)
+        .Field("value", &Slider::_value)
+        .Field("direction", &Slider::_direction)
+        .Field("fillRect", &Slider::_fillRect)
+        .Field("handleRect", &Slider::_handleRect)
+        .Field("onValueChanged", &Slider::_onValueChangedCalls);
 }
 
 }  // namespace engine

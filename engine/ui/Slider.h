@@ -19,7 +19,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class RectTransform;
 
 enum class SliderDirection : int { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
@@ -57,12 +56,13 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
 
 private:
-    friend void RegisterEngineTypes();
-
     float Clamp(float value) const;
     void Set(float value, bool notify);
     void FollowPointer(const PointerEventData& eventData);

@@ -33,6 +33,9 @@ public:
     std::string _text;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 template <class E>

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -55,6 +56,14 @@ void Toggle::Set(bool on, bool notify) {
         InvokePersistentCalls(_onValueChangedCalls, _isOn, *this);
         _onValueChanged.Invoke(_isOn);
     }
+}
+
+void Toggle::RegisterType() {
+    TypeBuilder<Toggle>("Toggle")
+        .Inherits<Selectable>()
+        .Field("isOn", &Toggle::_isOn)
+        .Field("group", &Toggle::_group)
+        .Field("onValueChanged", &Toggle::_onValueChangedCalls);
 }
 
 }  // namespace engine

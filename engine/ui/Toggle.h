@@ -14,7 +14,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
@@ -28,12 +27,14 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend void RegisterEngineTypes();
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
             t->Set(false, notify);
         }
     }
+}
+
+void ToggleGroup::RegisterType() {
+    TypeBuilder<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::_allowSwitchOff);
 }
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-void RegisterEngineTypes();
 class Toggle;
 
 class ToggleGroup : public UIBehaviour {
@@ -20,11 +19,13 @@ public:
     std::vector<Toggle*> ActiveToggles() const;
     void SetAllTogglesOff(bool notify = true);
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Start() override;
 
 private:
-    friend void RegisterEngineTypes();
     friend class Toggle;
 
     void Register(Toggle& toggle);

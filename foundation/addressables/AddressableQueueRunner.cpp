@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/addressables/rules/FixedLoadRule.h"
 
 namespace foundation {
@@ -15,6 +16,11 @@ AddressableQueueRunner& AddressableQueueRunner::EnsureInstance() {
     }
     // Waking records it as the instance and moves it into the persistent scene.
     return engine::SceneObject::Create("AddressableQueueRunner").AddComponent<AddressableQueueRunner>();
+}
+
+void AddressableQueueRunner::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<AddressableQueueRunner>("AddressableQueueRunner");
 }
 
 }  // namespace foundation

@@ -19,6 +19,9 @@ public:
     // once the first scene is loaded, so that Instance()->Main() always finds a queue.
     static AddressableQueueRunner& EnsureInstance();
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Update() override { _main.Update(); }
 

@@ -12,6 +12,9 @@ class BackKeyListener : public engine::Component {
 public:
     virtual void OnBackKey() = 0;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Update() override;
 };

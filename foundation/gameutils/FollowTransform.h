@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::Transform> _target;
     engine::Vector3 _offset;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void LateUpdate() override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/plugins/PluginNative.h"
 
 namespace foundation {
@@ -49,6 +50,11 @@ bool PluginListener::ReceiveNativeMessage(const std::string& method, const std::
         return false;
     }
     return true;
+}
+
+void PluginListener::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<PluginListener>("PluginListener");
 }
 
 }  // namespace foundation

@@ -23,6 +23,9 @@ public:
 
     bool ReceiveNativeMessage(const std::string& method, const std::string& message) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     // Ends the call: the answer goes to `callback`, or is reported as unrouted when it is missing.
     void Finish(const PluginCallback& callback, const char* handlerName, const std::string& message);

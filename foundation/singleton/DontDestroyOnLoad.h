@@ -6,6 +6,10 @@
 namespace foundation {
 
 class DontDestroyOnLoad : public engine::Component {
+public:
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
 };

@@ -21,6 +21,9 @@ public:
     GameManager* Manager() const { return manager; }
     void SetManager(GameManager* m) { manager = m; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     GameManager* manager = nullptr;
 };

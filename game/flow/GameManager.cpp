@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 
 namespace game {
@@ -92,6 +93,13 @@ void GameManager::Update() {
     if (AState* top = TopState()) {
         top->Tick();
     }
+}
+
+void GameManager::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<GameManager>("GameManager")
+        .Field("_states", &GameManager::_states)
+        .Field("m_ConsumableDatabase", &GameManager::m_ConsumableDatabase);
 }
 
 }  // namespace game

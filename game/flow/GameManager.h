@@ -38,6 +38,9 @@ public:
     // The power-up catalogue, loaded when the game scene starts.
     std::shared_ptr<ConsumableDatabase> m_ConsumableDatabase;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
     void Update() override;

@@ -10,6 +10,9 @@ namespace game {
 class LevelLoader : public engine::Component {
 public:
     void LoadLevel(const std::string& name);
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/Tweens.h"
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {
@@ -143,6 +144,18 @@ void CountDownScreen::Display(const std::string& text, float fadeOutSeconds, std
     if (endsCountDown) {
         _sequence->OnComplete([] { OnGoFinished(); });
     }
+}
+
+void CountDownScreen::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CountDownScreen>("CountDownScreen")
+        .Field("_textInitialScale", &CountDownScreen::_textInitialScale)
+        .Field("_textFinalScale", &CountDownScreen::_textFinalScale)
+        .Field("_countdownText", &CountDownScreen::_countdownText)
+        .Field("_totalTimeInSeconds", &CountDownScreen::_totalTimeInSeconds)
+        .Field("_audio", &CountDownScreen::_audio)
+        .Field("_countDownClip", &CountDownScreen::_countDownClip)
+        .Field("_goClip", &CountDownScreen::_goClip);
 }
 
 }  // namespace game

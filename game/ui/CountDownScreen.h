@@ -25,8 +25,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class CountDownScreen : public engine::Component {
 public:
     static constexpr const char* SCENE_ADDRESS = "Scene.norvik/Art/Scenes/CountDownScene.norvik";
@@ -41,13 +39,14 @@ public:
 
     void PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip, float pitch);
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     static void LoadScene();
     static void FireChain();
     static void OnGoFinished();

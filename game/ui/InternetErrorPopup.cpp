@@ -1,6 +1,7 @@
 #include "game/ui/InternetErrorPopup.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/web/Reachability.h"
 
 namespace game {
@@ -33,6 +34,14 @@ engine::Task<void> InternetErrorPopup::VerifyReachability() {
         ConnectionRestablished = true;
     }
     co_await engine::Delay(2000);
+}
+
+void InternetErrorPopup::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<InternetErrorPopup>("InternetErrorPopup")
+        .Method("Retry", &InternetErrorPopup::Retry)
+        .Field("_quitButton", &InternetErrorPopup::_quitButton)
+        .Field("_waitingOverlay", &InternetErrorPopup::_waitingOverlay);
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class InternetErrorPopup : public engine::Component {
 public:
     void ShowPopup() { GetSceneObject().SetActive(true); }
@@ -24,13 +22,14 @@ public:
     // Never goes back to false once a check saw the network.
     bool ConnectionRestablished = false;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     engine::Ref<TweenButton> _quitButton;
     engine::Ref<engine::SceneObject> _waitingOverlay;
     engine::EventId _retrySubscription = 0;

@@ -1,5 +1,7 @@
 #include "game/ui/LoadingScreen.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace game {
 
 void LoadingScreen::Show() {
@@ -20,6 +22,11 @@ void LoadingScreen::Hide() {
     if (_loadingScreen) {
         _loadingScreen->SetActive(false);
     }
+}
+
+void LoadingScreen::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LoadingScreen>("LoadingScreen").Field("_loadingScreen", &LoadingScreen::_loadingScreen);
 }
 
 }  // namespace game

@@ -10,17 +10,16 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class LoadingScreen : public foundation::ZTMonoSingleton<LoadingScreen> {
 public:
     void Show();
     void Hide();
     bool IsVisible() const { return _visible; }
 
-private:
-    friend void RegisterGameTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     bool _visible = false;
     engine::Ref<engine::SceneObject> _loadingScreen;
 };

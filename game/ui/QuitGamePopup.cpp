@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -45,6 +46,16 @@ void QuitGamePopup::OnDestroy() {
     if (_quitButton) {
         _quitButton->OnClick().Remove(_quitSubscription);
     }
+}
+
+void QuitGamePopup::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<QuitGamePopup>("QuitGamePopup")
+        .Inherits<foundation::BackKeyListener>()
+        .Method("ShowPopup", &QuitGamePopup::ShowPopup)
+        .Method("HidePopup", &QuitGamePopup::HidePopup)
+        .Field("_resumeButton", &QuitGamePopup::_resumeButton)
+        .Field("_quitButton", &QuitGamePopup::_quitButton);
 }
 
 }  // namespace game

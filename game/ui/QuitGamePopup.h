@@ -12,8 +12,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class QuitGamePopup : public foundation::BackKeyListener {
 public:
     void ShowPopup();
@@ -26,13 +24,14 @@ public:
     void OnBackKey() override;
     bool ToggledThisFrame() const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     engine::Ref<TweenButton> _resumeButton;
     engine::Ref<TweenButton> _quitButton;
     engine::EventId _resumeSubscription = 0;

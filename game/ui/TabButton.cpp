@@ -1,5 +1,7 @@
 #include "game/ui/TabButton.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace game {
 
 void TabButton::Initialize() {
@@ -40,6 +42,15 @@ void TabButton::OnDestroy() {
         _button->OnClick().Remove(_clickSubscription);
     }
     _clickSubscription = 0;
+}
+
+void TabButton::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TabButton>("TabButton")
+        .Field("_buttonId", &TabButton::_buttonId)
+        .Field("_textField", &TabButton::_textField)
+        .Field("_thumbField", &TabButton::_thumbField)
+        .Field("_alertNotification", &TabButton::_alertNotification);
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class TabButton : public engine::Component {
 public:
     // Idempotent: runs when the tab is created and, lazily, before a select or an unselect.
@@ -32,13 +30,14 @@ public:
 
     engine::Event<int> OnClick;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override { Initialize(); }
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     int _buttonId = 0;
     engine::Ref<engine::Text> _textField;
     engine::Ref<engine::Image> _thumbField;

@@ -1,5 +1,7 @@
 #include "game/ui/TabsController.h"
 
+#include "engine/types/TypeRegistry.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -82,6 +84,14 @@ void TabsController::OnDestroy() {
         }
     }
     _subscriptions.clear();
+}
+
+void TabsController::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TabsController>("TabsController")
+        .Field("_tabButtonList", &TabsController::_tabButtonList)
+        .Field("_allowUnselectAllTabs", &TabsController::_allowUnselectAllTabs)
+        .Field("_generateTabIds", &TabsController::_generateTabIds);
 }
 
 }  // namespace game

@@ -14,8 +14,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class TabsController : public engine::Component {
 public:
     // Before the first frame both only note the tab to open (the last call wins). After it,
@@ -34,13 +32,14 @@ public:
 
     engine::Event<int> OnTabChanged;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     std::vector<engine::Ref<TabButton>> _tabButtonList;
     bool _allowUnselectAllTabs = false;
     bool _generateTabIds = true;

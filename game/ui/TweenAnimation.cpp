@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -88,6 +89,24 @@ std::shared_ptr<engine::Tween> TweenAnimation::CreateColor(engine::SceneObject& 
                                           [graphic](engine::Color c) { graphic->SetColor(c); }, endColor, duration);
     tween->SetTarget(*graphic);
     return tween;
+}
+
+void TweenAnimation::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TweenAnimation>("TweenAnimation")
+        .Method("Play", &TweenAnimation::Play)
+        .Method("Rewind", &TweenAnimation::Rewind)
+        .Field("animationType", &TweenAnimation::animationType)
+        .Field("target", &TweenAnimation::target)
+        .Field("endValue", &TweenAnimation::endValue)
+        .Field("endAlpha", &TweenAnimation::endAlpha)
+        .Field("endColor", &TweenAnimation::endColor)
+        .Field("duration", &TweenAnimation::duration)
+        .Field("delay", &TweenAnimation::delay)
+        .Field("ease", &TweenAnimation::ease)
+        .Field("loops", &TweenAnimation::loops)
+        .Field("loopType", &TweenAnimation::loopType)
+        .Field("unscaledTime", &TweenAnimation::unscaledTime);
 }
 
 }  // namespace game

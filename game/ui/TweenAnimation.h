@@ -46,6 +46,9 @@ public:
     // Widgets keep animating while the game is paused (time scale 0).
     bool unscaledTime = true;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnDestroy() override;
 

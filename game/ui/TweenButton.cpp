@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/utils/ValueText.h"
 
@@ -238,6 +239,14 @@ void TweenButton::OnPointerClick(engine::PointerEventData& eventData) {
     }
     engine::InvokePersistentCalls(_onClickCalls, {}, *this);
     _onClick.Invoke();
+}
+
+void TweenButton::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TweenButton>("TweenButton")
+        .Field("_interactable", &TweenButton::_interactable)
+        .Field("_stateAnimations", &TweenButton::_stateAnimations)
+        .Field("onClick", &TweenButton::_onClickCalls);
 }
 
 }  // namespace game

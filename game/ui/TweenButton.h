@@ -28,8 +28,6 @@ class CanvasGroup;
 
 namespace game {
 
-void RegisterGameTypes();
-
 class TweenButton : public engine::UIBehaviour,
                     public engine::IPointerDownHandler,
                     public engine::IPointerUpHandler,
@@ -68,6 +66,9 @@ public:
     void OnPointerExit(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -77,8 +78,6 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    friend void RegisterGameTypes();
-
     bool Has(State state) const { return _currentStates.contains(state); }
     State BaseState() const { return Has(State::Selected) ? State::Selected : State::Normal; }
     // Pressed if present, else Highlighted if present; Normal (no overlay) when neither is.

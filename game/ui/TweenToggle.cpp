@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void TweenToggle::OnDestroy() {
         _button->OnClick().Remove(_clickSubscription);
     }
     _clickSubscription = 0;
+}
+
+void TweenToggle::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TweenToggle>("TweenToggle").Method("ToggleSelection", &TweenToggle::ToggleSelection);
 }
 
 }  // namespace game

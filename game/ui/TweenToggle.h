@@ -20,6 +20,9 @@ public:
     void RemoveOnSelect(engine::EventId id) { _selected.Changed().Remove(id); }
     void ToggleSelection() { SetSelected(!Selected()); }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

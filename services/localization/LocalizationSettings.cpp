@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Settings.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace localization {
 namespace {
@@ -32,6 +33,13 @@ std::vector<std::string> LocalizationSettings::SupportedLanguages() const {
         return {};
     }
     return _embeddedLocalizationData->SupportedLanguages();
+}
+
+void LocalizationSettings::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LocalizationSettings>("LocalizationSettings")
+        .Field("SkipRemote", &LocalizationSettings::_skipRemote)
+        .Field("EmbeddedLocalizationData", &LocalizationSettings::_embeddedLocalizationData);
 }
 
 }  // namespace localization

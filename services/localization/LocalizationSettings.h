@@ -32,6 +32,9 @@ public:
     // Asset data.
     bool _skipRemote = false;
     std::shared_ptr<SerializedLocalizationData> _embeddedLocalizationData;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace localization

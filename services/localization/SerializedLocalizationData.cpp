@@ -1,5 +1,6 @@
 #include "services/localization/SerializedLocalizationData.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/LocalizationError.h"
 #include "services/localization/LocalizationLogger.h"
 
@@ -15,6 +16,16 @@ const std::string& SerializedLocalizationData::FetchRawLocalization(const std::s
     LocalizationLogger::LogLocalizationError(
         LocalizationError(LocalizationErrorType::LanguageNotFoundInEmbeddedFile, std::make_exception_ptr(missing)));
     throw missing;
+}
+
+void SerializedLocalizationData::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LanguageRawLocalizationPair>("LanguageRawLocalizationPair")
+        .Field("Language", &LanguageRawLocalizationPair::Language)
+        .Field("RawLocalization", &LanguageRawLocalizationPair::RawLocalization);
+    TypeBuilder<SerializedLocalizationData>("SerializedLocalizationData")
+        .Field("_rawLocalizations", &SerializedLocalizationData::_rawLocalizations)
+        .Field("_supportedLanguages", &SerializedLocalizationData::_supportedLanguages);
 }
 
 }  // namespace localization

@@ -25,6 +25,9 @@ public:
     // Asset data.
     std::vector<LanguageRawLocalizationPair> _rawLocalizations;
     std::vector<std::string> _supportedLanguages;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace localization

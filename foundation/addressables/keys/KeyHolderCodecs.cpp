@@ -1,3 +1,5 @@
+// The field codecs of the key holders that are not templates (AddressableScene, AddressableLabel):
+// one reader serves both. AddressableAsset<T>'s codec is a template and stays in its header.
 #include <string>
 
 #include "foundation/addressables/keys/AddressableLabel.h"

@@ -10,19 +10,18 @@
 
 namespace foundation {
 
-void RegisterFoundationTypes();
-
 class AddressableAudioLoader final : public AAddressableLoader<engine::AudioClip> {
 public:
     engine::AudioSource* Source() const { return _source.Get(); }
     void SetSource(engine::AudioSource* source) { _source = source; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void SetValue(std::shared_ptr<engine::AudioClip> value) override;
 
 private:
-    friend void RegisterFoundationTypes();
-
     engine::Ref<engine::AudioSource> _source;
 };
 

@@ -10,19 +10,18 @@
 
 namespace foundation {
 
-void RegisterFoundationTypes();
-
 class AddressableImageLoader final : public AAddressableLoader<engine::Sprite> {
 public:
     engine::Image* Image() const { return _image.Get(); }
     void SetImage(engine::Image* image) { _image = image; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void SetValue(std::shared_ptr<engine::Sprite> value) override;
 
 private:
-    friend void RegisterFoundationTypes();
-
     engine::Ref<engine::Image> _image;
 };
 

@@ -1,5 +1,7 @@
 #include "foundation/addressables/loaders/AddressableInstanceLoader.h"
 
+#include "engine/types/TypeRegistry.h"
+
 #include <memory>
 
 namespace foundation {
@@ -21,6 +23,13 @@ engine::Task<AddressableInstanceLoader::LoadResult> AddressableInstanceLoader::I
     engine::Ref<engine::SceneObject> instance = co_await AddressableExtensions::Instantiate(
         *queue, Petitioner(), asset, _localPosition, _localRotation, &GetTransform());
     co_return LoadResult(instance, std::make_unique<DestroyOnDispose>(instance));
+}
+
+void AddressableInstanceLoader::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<AddressableInstanceLoader>("AddressableInstanceLoader")
+        .Field("_localPosition", &AddressableInstanceLoader::_localPosition)
+        .Field("_localRotation", &AddressableInstanceLoader::_localRotation);
 }
 
 }  // namespace foundation

@@ -12,8 +12,6 @@
 
 namespace foundation {
 
-void RegisterFoundationTypes();
-
 class AddressableInstanceLoader final : public AAddressableLoader<engine::Template, engine::Ref<engine::SceneObject>> {
 public:
     // Destroys the instance when disposed.
@@ -29,13 +27,14 @@ public:
     engine::Quaternion Rotation() const { return _localRotation; }
     void SetRotation(engine::Quaternion rotation) { _localRotation = rotation; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     engine::Task<LoadResult> Enqueue(AddressableLoadQueue& queue, AddressableAsset<engine::Template> asset) override;
     void SetValue(engine::Ref<engine::SceneObject>) override {}
 
 private:
-    friend void RegisterFoundationTypes();
-
     engine::Task<LoadResult> InstantiateAndKeep(AddressableLoadQueue* queue, AddressableAsset<engine::Template> asset);
 
     engine::Vector3 _localPosition;

@@ -12,6 +12,9 @@ class AddressableQueueBinding : public engine::Component {
 public:
     // Null when the binding has no queue to offer.
     virtual AddressableLoadQueue* Queue() const = 0;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace foundation

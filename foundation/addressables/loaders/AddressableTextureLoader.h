@@ -11,8 +11,6 @@
 
 namespace foundation {
 
-void RegisterFoundationTypes();
-
 class AddressableTextureLoader final : public AAddressableLoader<engine::Texture> {
 public:
     engine::RawImage* Image() const { return _image.Get(); }
@@ -20,12 +18,13 @@ public:
     engine::MeshRenderer* Renderer() const { return _renderer.Get(); }
     void SetRenderer(engine::MeshRenderer* renderer) { _renderer = renderer; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void SetValue(std::shared_ptr<engine::Texture> value) override;
 
 private:
-    friend void RegisterFoundationTypes();
-
     engine::Ref<engine::RawImage> _image;
     engine::Ref<engine::MeshRenderer> _renderer;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"
@@ -159,6 +160,26 @@ void GameOverState::OnBackKey() {
     if (manager != nullptr && manager->TopState() == this) {
         GoToLoadout();
     }
+}
+
+void GameOverState::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<GameOverState>("GameOverState")
+        .Inherits<AState>()
+        .Method("GoToLoadout", &GameOverState::GoToLoadout)
+        .Method("RunAgain", &GameOverState::RunAgain)
+        .Method("ShowAdForSoftCurrency", &GameOverState::ShowAdForSoftCurrency)
+        .Field("trackManager", &GameOverState::trackManager)
+        .Field("canvas", &GameOverState::canvas)
+        .Field("_runScore", &GameOverState::_runScore)
+        .Field("_softCurrencyEarned", &GameOverState::_softCurrencyEarned)
+        .Field("_hardCurrencyEarned", &GameOverState::_hardCurrencyEarned)
+        .Field("_adRewardDisplay", &GameOverState::_adRewardDisplay)
+        .Field("_homeButton", &GameOverState::_homeButton)
+        .Field("_playButton", &GameOverState::_playButton)
+        .Field("_adForSoftCurrencyButton", &GameOverState::_adForSoftCurrencyButton)
+        .Field("_softCurrencyAdRewardConstant", &GameOverState::_softCurrencyAdRewardConstant)
+        .Field("_softCurrencyAdRewardScoreFactor", &GameOverState::_softCurrencyAdRewardScoreFactor);
 }
 
 }  // namespace game

@@ -67,6 +67,9 @@ public:
     std::int32_t _softCurrencyAdRewardConstant = 0;
     float _softCurrencyAdRewardScoreFactor = 0.0f;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
 

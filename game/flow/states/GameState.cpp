@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"
@@ -293,6 +294,50 @@ void GameState::FinishTutorial() {
     if (trackManager) {
         trackManager->FinishTutorial();
     }
+}
+
+void GameState::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<GameState>("GameState")
+        .Inherits<AState>()
+        .Method("Pause", static_cast<void (GameState::*)()>(&GameState::Pause))
+        .Method("OnPauseMenuResumeClicked", &GameState::OnPauseMenuResumeClicked)
+        .Method("QuitToLoadout", &GameState::QuitToLoadout)
+        .Field("canvas", &GameState::canvas)
+        .Field("trackManager", &GameState::trackManager)
+        .Field("gameTheme", &GameState::gameTheme)
+        .Field("_maxRetries", &GameState::_maxRetries)
+        .Field("coinText", &GameState::coinText)
+        .Field("premiumText", &GameState::premiumText)
+        .Field("scoreText", &GameState::scoreText)
+        .Field("distanceText", &GameState::distanceText)
+        .Field("multiplierText", &GameState::multiplierText)
+        .Field("powerupZone", &GameState::powerupZone)
+        .Field("_minimumLoadingTime", &GameState::_minimumLoadingTime)
+        .Field("_multiplierUp", &GameState::_multiplierUp)
+        .Field("_multiplierDown", &GameState::_multiplierDown)
+        .Field("_multiplierPowerUpEffect", &GameState::_multiplierPowerUpEffect)
+        .Field("pauseMenu", &GameState::pauseMenu)
+        .Field("wholeUI", &GameState::wholeUI)
+        .Field("pauseButton", &GameState::pauseButton)
+        .Field("armorPowerUpButtonParent", &GameState::armorPowerUpButtonParent)
+        .Field("armorPowerUpIcon", &GameState::armorPowerUpIcon)
+        .Field("_powerupCoolDown", &GameState::_powerupCoolDown)
+        .Field("inventoryButtonParent", &GameState::inventoryButtonParent)
+        .Field("inventoryIcon", &GameState::inventoryIcon)
+        .Field("secondChancePopup", &GameState::secondChancePopup)
+        .Field("secondChangeTime", &GameState::secondChangeTime)
+        .Field("secondChanceTimerFill", &GameState::secondChanceTimerFill)
+        .Field("premiumCurrencyOwned", &GameState::premiumCurrencyOwned)
+        .Field("premiumForLifeButton", &GameState::premiumForLifeButton)
+        .Field("adsForLifeButton", &GameState::adsForLifeButton)
+        .Field("PowerupIconPrefab", &GameState::PowerupIconPrefab)
+        .Field("tutorialValidatedObstacles", &GameState::tutorialValidatedObstacles)
+        .Field("sideSlideTuto", &GameState::sideSlideTuto)
+        .Field("upSlideTuto", &GameState::upSlideTuto)
+        .Field("downSlideTuto", &GameState::downSlideTuto)
+        .Field("_pauseMenuQuitToLoadoutButton", &GameState::_pauseMenuQuitToLoadoutButton)
+        .Field("_pauseMenuResumeButton", &GameState::_pauseMenuResumeButton);
 }
 
 }  // namespace game

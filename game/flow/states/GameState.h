@@ -115,6 +115,9 @@ public:
     engine::Ref<TweenButton> _pauseMenuQuitToLoadoutButton;
     engine::Ref<TweenButton> _pauseMenuResumeButton;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"
@@ -183,6 +184,26 @@ void LoadoutState::Exit(AState* /*to*/) {
     SetActive(gradientUI, false);
     // The booster chosen in the selector goes to the run's controller as its carried booster
     // here once the booster selector is part of the game.
+}
+
+void LoadoutState::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LoadoutState>("LoadoutState")
+        .Inherits<AState>()
+        .Method("StartGame", &LoadoutState::StartGame)
+        .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
+        .Field("inventoryCanvas", &LoadoutState::inventoryCanvas)
+        .Field("charSelect", &LoadoutState::charSelect)
+        .Field("charPosition", &LoadoutState::charPosition)
+        .Field("_softCurrencyDisplay", &LoadoutState::_softCurrencyDisplay)
+        .Field("_hardCurrencyDisplay", &LoadoutState::_hardCurrencyDisplay)
+        .Field("runButton", &LoadoutState::runButton)
+        .Field("runButtonText", &LoadoutState::runButtonText)
+        .Field("skyMeshFilter", &LoadoutState::skyMeshFilter)
+        .Field("gradientUI", &LoadoutState::gradientUI)
+        .Field("menuTheme", &LoadoutState::menuTheme)
+        .Field("characterCamera", &LoadoutState::characterCamera)
+        .Field("_quitGamePopup", &LoadoutState::_quitGamePopup);
 }
 
 }  // namespace game

@@ -57,6 +57,9 @@ public:
     engine::Ref<CharacterCamera> characterCamera;
     engine::Ref<QuitGamePopup> _quitGamePopup;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     engine::Task<void> PopulateCharacters();
     void ReleasePreview();

@@ -6,6 +6,10 @@
 
 namespace game {
 
-class TutorialState : public GameState {};
+class TutorialState : public GameState {
+public:
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+};
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,17 @@ engine::Task<void> CharacterCamera::Shake(engine::Ref<engine::VirtualCamera> cam
     if (camera) {
         Noise(0.0f, 0.0f, *camera);
     }
+}
+
+void CharacterCamera::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CharacterCamera>("CharacterCamera")
+        .Field("_centerCamera", &CharacterCamera::_centerCamera)
+        .Field("_leftCamera", &CharacterCamera::_leftCamera)
+        .Field("_rightCamera", &CharacterCamera::_rightCamera)
+        .Field("_cameraShakePeriod", &CharacterCamera::_cameraShakePeriod)
+        .Field("_cameraShakeIntensity", &CharacterCamera::_cameraShakeIntensity)
+        .Field("_currentLane", &CharacterCamera::_currentLane);
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class CharacterCamera : public engine::Component {
 public:
     // Lane 0 left, 1 centre, 2 right; any other value turns every lane camera off.
@@ -25,9 +23,10 @@ public:
 
     int CurrentLane() const { return _currentLane; }
 
-private:
-    friend void RegisterGameTypes();
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
+private:
     // Each shake resets the camera it began on, at its own end.
     static engine::Task<void> Shake(engine::Ref<engine::VirtualCamera> camera, float intensity, float period);
 

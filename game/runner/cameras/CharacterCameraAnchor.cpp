@@ -1,5 +1,7 @@
 #include "game/runner/cameras/CharacterCameraAnchor.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace game {
 
 void CharacterCameraAnchor::LateUpdate() {
@@ -8,6 +10,13 @@ void CharacterCameraAnchor::LateUpdate() {
     }
     engine::Vector3 target = _target->Position();
     GetTransform().SetPosition({target.x, _positionY, target.z});
+}
+
+void CharacterCameraAnchor::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CharacterCameraAnchor>("CharacterCameraAnchor")
+        .Field("_target", &CharacterCameraAnchor::_target)
+        .Field("_positionY", &CharacterCameraAnchor::_positionY);
 }
 
 }  // namespace game

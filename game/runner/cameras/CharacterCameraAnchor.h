@@ -8,20 +8,19 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class CharacterCameraAnchor : public engine::Component {
 public:
     void OverridePositionY(float posY) { _positionY = posY; }
     float PositionY() const { return _positionY; }
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
 protected:
     // After every Update, so it sees where the runner moved to this frame.
     void LateUpdate() override;
 
 private:
-    friend void RegisterGameTypes();
-
     engine::Ref<engine::Transform> _target;
     float _positionY = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -20,6 +21,15 @@ engine::Task<void> CharacterFX::DestroyAfter(engine::Ref<engine::SceneObject> ef
     if (effect) {
         engine::Destroy(*effect);
     }
+}
+
+void CharacterFX::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CharacterFX>("CharacterFX")
+        .Field("coinFx", &CharacterFX::coinFx)
+        .Field("coinSpawnPoint", &CharacterFX::coinSpawnPoint)
+        .Field("clip", &CharacterFX::clip)
+        .Field("destroyDelay", &CharacterFX::destroyDelay);
 }
 
 }  // namespace game

@@ -12,15 +12,15 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class CharacterFX : public engine::Component {
+public:
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    friend void RegisterGameTypes();
-
     static engine::Task<void> DestroyAfter(engine::Ref<engine::SceneObject> effect, int milliseconds);
 
     std::shared_ptr<engine::Template> coinFx;

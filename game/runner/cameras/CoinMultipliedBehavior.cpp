@@ -1,5 +1,6 @@
 #include "game/runner/cameras/CoinMultipliedBehavior.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterCollider.h"
 
 namespace game {
@@ -27,6 +28,12 @@ void CoinMultipliedBehavior::OnDestroy() {
     }
     _characterCollider->OnMultiplierBonusStarted.Remove(_startedHandler);
     _characterCollider->OnMultiplierBonusEnded.Remove(_endedHandler);
+}
+
+void CoinMultipliedBehavior::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CoinMultipliedBehavior>("CoinMultipliedBehavior")
+        .Field("_animator", &CoinMultipliedBehavior::_animator);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 namespace game {
 
 class CharacterCollider;
-void RegisterGameTypes();
 
 class CoinMultipliedBehavior : public engine::Component {
 public:
@@ -19,12 +18,13 @@ public:
     // Called for every pooled coin the track places.
     void WatchForMultiplierBonus(CharacterCollider& character);
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnDestroy() override;
 
 private:
-    friend void RegisterGameTypes();
-
     void SetChange(int value);
 
     engine::Ref<engine::Animator> _animator;

@@ -1,6 +1,7 @@
 #include "game/runner/cameras/CurrencieRotation.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -12,6 +13,13 @@ void CurrencieRotation::OnEnable() {
     }
     renderer->GetMaterial().SetFloat("_OffsetRotation", GetTransform().Position().z * offset);
     renderer->GetMaterial().SetFloat("_SpeedRotation", speedRotation);
+}
+
+void CurrencieRotation::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CurrencieRotation>("CurrencieRotation")
+        .Field("speedRotation", &CurrencieRotation::speedRotation)
+        .Field("offset", &CurrencieRotation::offset);
 }
 
 }  // namespace game

@@ -6,15 +6,15 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class CurrencieRotation : public engine::Component {
+public:
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterGameTypes();
-
     float speedRotation = 0.0f;
     float offset = 10.0f;
 };

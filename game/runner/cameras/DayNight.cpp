@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameState.h"
 
@@ -41,6 +42,14 @@ void DayNight::Update() {
 void DayNight::OnDisable() {
     engine::Shader::SetGlobalFloat(TransitionShaderProperty(), 0.0f);
     engine::Shader::SetGlobalColor(AmbientColorShaderProperty(), engine::Color::White());
+}
+
+void DayNight::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<DayNight>("DayNight")
+        .Field("_transition", &DayNight::_transition)
+        .Field("_ambientColor", &DayNight::_ambientColor)
+        .Field("_fogColor", &DayNight::_fogColor);
 }
 
 }  // namespace game

@@ -9,20 +9,19 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class DayNight : public engine::Component {
 public:
     static int AmbientColorShaderProperty();
     static int TransitionShaderProperty();
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
 protected:
     void Update() override;
     void OnDisable() override;
 
 private:
-    friend void RegisterGameTypes();
-
     static bool RunOnTop();
 
     engine::AnimationCurve _transition;

@@ -12,6 +12,9 @@ public:
     float _totalLength = 0.0f;
     engine::Gradient _ambientColor;
     engine::Gradient _fogColor;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

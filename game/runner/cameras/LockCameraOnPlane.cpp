@@ -1,5 +1,7 @@
 #include "game/runner/cameras/LockCameraOnPlane.h"
 
+#include "engine/types/TypeRegistry.h"
+
 namespace game {
 
 void LockCameraOnPlane::PostPipelineStageCallback(engine::VirtualCamera& /*camera*/, engine::CameraStage stage,
@@ -16,6 +18,17 @@ void LockCameraOnPlane::PostPipelineStageCallback(engine::VirtualCamera& /*camer
     if (lockZ) {
         state.rawPosition.z = positionZ;
     }
+}
+
+void LockCameraOnPlane::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LockCameraOnPlane>("LockCameraOnPlane")
+        .Field("lockX", &LockCameraOnPlane::lockX)
+        .Field("positionX", &LockCameraOnPlane::positionX)
+        .Field("lockY", &LockCameraOnPlane::lockY)
+        .Field("positionY", &LockCameraOnPlane::positionY)
+        .Field("lockZ", &LockCameraOnPlane::lockZ)
+        .Field("positionZ", &LockCameraOnPlane::positionZ);
 }
 
 }  // namespace game

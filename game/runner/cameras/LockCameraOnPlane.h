@@ -17,6 +17,9 @@ public:
     float positionY = 0.0f;
     bool lockZ = false;
     float positionZ = 0.0f;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

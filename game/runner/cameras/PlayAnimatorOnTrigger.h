@@ -7,15 +7,15 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class PlayAnimatorOnTrigger : public engine::Component {
+public:
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    friend void RegisterGameTypes();
-
     static constexpr int s_PlayHash = engine::Animator::StringToHash("Play");
 
     engine::Ref<engine::Animator> animator;

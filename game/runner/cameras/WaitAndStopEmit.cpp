@@ -1,6 +1,7 @@
 #include "game/runner/cameras/WaitAndStopEmit.h"
 
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -27,6 +28,14 @@ engine::Task<void> WaitAndStopEmit::WaitAndStopAsync(int burst) {
     if (burst == _burst && _trailRenderer) {
         _trailRenderer->SetEmitting(false);
     }
+}
+
+void WaitAndStopEmit::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<WaitAndStopEmit>("WaitAndStopEmit")
+        .Method("SetEmit", &WaitAndStopEmit::SetEmit)
+        .Field("_trailRenderer", &WaitAndStopEmit::_trailRenderer)
+        .Field("_delay", &WaitAndStopEmit::_delay);
 }
 
 }  // namespace game

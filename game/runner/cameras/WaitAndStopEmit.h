@@ -9,20 +9,19 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class WaitAndStopEmit : public engine::Component {
 public:
     // What the animation sets.
     void SetEmit(bool emit) { _emit = emit; }
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
-    friend void RegisterGameTypes();
-
     // Only the latest burst stops the trail: an earlier one that wakes up finds itself replaced.
     engine::Task<void> WaitAndStopAsync(int burst);
 

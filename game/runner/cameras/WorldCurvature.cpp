@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
+#include "engine/types/TypeRegistry.h"
 
 namespace game {
 
@@ -30,6 +31,17 @@ void WorldCurvature::Update() {
 
 void WorldCurvature::OnDisable() {
     engine::Shader::SetGlobalVector(CurveShaderPropertyId(), engine::Vector4::Zero());
+}
+
+void WorldCurvature::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<WorldCurvature::Wave>("WorldCurvature.Wave")
+        .Field("Amplitude", &WorldCurvature::Wave::Amplitude)
+        .Field("Frequency", &WorldCurvature::Wave::Frequency)
+        .Field("Phase", &WorldCurvature::Wave::Phase);
+    TypeBuilder<WorldCurvature>("WorldCurvature")
+        .Field("_bias", &WorldCurvature::_bias)
+        .Field("_movements", &WorldCurvature::_movements);
 }
 
 }  // namespace game

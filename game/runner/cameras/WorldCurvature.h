@@ -9,8 +9,6 @@
 
 namespace game {
 
-void RegisterGameTypes();
-
 class WorldCurvature : public engine::Component {
 public:
     struct Wave {
@@ -25,13 +23,14 @@ public:
     // The curvature at `time` seconds since the start.
     engine::Vector2 CurvatureAt(double time) const;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Update() override;
     void OnDisable() override;
 
 private:
-    friend void RegisterGameTypes();
-
     engine::Vector2 _bias;
     std::vector<Wave> _movements;
 };

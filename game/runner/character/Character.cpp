@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/animation/Animator.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/CharacterAccessories.h"
 
@@ -33,6 +34,24 @@ void Character::SpeedChanged(float speed, float minSpeed, float maxSpeed, float 
     const float range = maxSpeed - minSpeed;
     const float t = range > 0.0f ? std::clamp((speed - minSpeed) / range, 0.0f, 1.0f) : (speed >= maxSpeed ? 1.0f : 0.0f);
     target->SetFloat(_speedHash, minimumSpeedInAnimator + (maximumSpeedInAnimator - minimumSpeedInAnimator) * t);
+}
+
+void Character::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Character>("Character")
+        .Field("characterName", &Character::characterName)
+        .Field("cost", &Character::cost)
+        .Field("premiumCost", &Character::premiumCost)
+        .Field("accessories", &Character::accessories)
+        .Field("animator", &Character::animator)
+        .Field("icon", &Character::icon)
+        .Field("powerUpEffect", &Character::powerUpEffect)
+        .Field("powerUpdDuration", &Character::powerUpdDuration)
+        .Field("powerUpCooldown", &Character::powerUpCooldown)
+        .Field("jumpSound", &Character::jumpSound)
+        .Field("hitSound", &Character::hitSound)
+        .Field("deathSound", &Character::deathSound)
+        .Field("Description", &Character::Description);
 }
 
 }  // namespace game

@@ -42,6 +42,9 @@ public:
     std::shared_ptr<engine::AudioClip> hitSound;
     std::shared_ptr<engine::AudioClip> deathSound;
     std::string Description;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

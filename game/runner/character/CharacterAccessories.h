@@ -17,6 +17,9 @@ public:
     std::int32_t cost = 0;
     std::int32_t premiumCost = 0;
     std::shared_ptr<engine::Sprite> accessoryIcon;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

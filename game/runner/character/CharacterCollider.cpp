@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/gameutils/FollowTransform.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/GameState.h"
@@ -320,6 +321,22 @@ std::shared_ptr<engine::AudioClip> CharacterCollider::RandomClip(
         return nullptr;
     }
     return clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
+}
+
+void CharacterCollider::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CharacterCollider>("CharacterCollider")
+        .Field("controller", &CharacterCollider::controller)
+        .Field("_koVFX", &CharacterCollider::_koVFX)
+        .Field("_koParticleParentPath", &CharacterCollider::_koParticleParentPath)
+        .Field("_koParticleHitPeriod", &CharacterCollider::_koParticleHitPeriod)
+        .Field("coinSound", &CharacterCollider::coinSound)
+        .Field("premiumSound", &CharacterCollider::premiumSound)
+        .Field("_hitObstacleSound", &CharacterCollider::_hitObstacleSound)
+        .Field("_coinCollectPitchGain", &CharacterCollider::_coinCollectPitchGain)
+        .Field("_coinCollectPitchLoss", &CharacterCollider::_coinCollectPitchLoss)
+        .Field("_coinCollectMaxPitch", &CharacterCollider::_coinCollectMaxPitch)
+        .Field("_characterCamera", &CharacterCollider::_characterCamera);
 }
 
 }  // namespace game

@@ -83,6 +83,9 @@ public:
     engine::Event<> OnMultiplierBonusEnded;
     engine::Event<bool> Hit;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;

@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
@@ -254,6 +255,35 @@ void CharacterInputController::UseInventory() {
     profile->Consume(type);
     inventory.Reset();
     UseConsumable(*booster);
+}
+
+void CharacterInputController::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CharacterInputController>("CharacterInputController")
+        .Field("trackManager", &CharacterInputController::trackManager)
+        .Field("cameraAnchor", &CharacterInputController::cameraAnchor)
+        .Field("character", &CharacterInputController::character)
+        .Field("characterCollider", &CharacterInputController::characterCollider)
+        .Field("blobShadow", &CharacterInputController::blobShadow)
+        .Field("_rollAnimationClip", &CharacterInputController::_rollAnimationClip)
+        .Field("laneChangeSpeed", &CharacterInputController::laneChangeSpeed)
+        .Field("_laneChangeEase", &CharacterInputController::_laneChangeEase)
+        .Field("_laneChangeClip", &CharacterInputController::_laneChangeClip)
+        .Field("_laneChangeOvershoot", &CharacterInputController::_laneChangeOvershoot)
+        .Field("_changeLaneSound", &CharacterInputController::_changeLaneSound)
+        .Field("jumpLength", &CharacterInputController::jumpLength)
+        .Field("jumpHeight", &CharacterInputController::jumpHeight)
+        .Field("jumpCurve", &CharacterInputController::jumpCurve)
+        .Field("jumpHeightTotalControl", &CharacterInputController::jumpHeightTotalControl)
+        .Field("slideLength", &CharacterInputController::slideLength)
+        .Field("slideSound", &CharacterInputController::slideSound)
+        .Field("_superJumpSound", &CharacterInputController::_superJumpSound)
+        .Field("powerUpUseSound", &CharacterInputController::powerUpUseSound)
+        .Field("powerupSource", &CharacterInputController::powerupSource)
+        .Field("_superJumpVFX", &CharacterInputController::_superJumpVFX)
+        .Field("_superJumpVFXPeriod", &CharacterInputController::_superJumpVFXPeriod)
+        .Field("_cooldownFeedBack", &CharacterInputController::_cooldownFeedBack)
+        .Field("_camera", &CharacterInputController::_camera);
 }
 
 }  // namespace game

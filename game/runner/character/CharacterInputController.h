@@ -142,6 +142,9 @@ public:
     engine::Event<ConsumableType> PowerUpStarted;
     engine::Event<ConsumableType> PowerUpEnded;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;

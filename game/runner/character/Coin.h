@@ -15,6 +15,9 @@ public:
 
     // The regular coins of the current run, made anew by the track manager at each first attempt.
     static inline std::unique_ptr<Pooler> coinPool;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -15,6 +15,9 @@ public:
 
     std::string parameter;
     std::int32_t count = 0;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/runner/character/RestartRunning.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/TrackManager.h"
 
 namespace game {
@@ -17,6 +18,11 @@ void RestartRunning::OnStateExit(engine::Animator& animator, const engine::Anima
     if (TrackManager* track = TrackManager::Instance()) {
         track->StartMove(false);
     }
+}
+
+void RestartRunning::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<RestartRunning>("RestartRunning");
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class RestartRunning : public engine::StateMachineBehaviour {
 public:
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

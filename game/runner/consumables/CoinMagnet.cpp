@@ -1,6 +1,7 @@
 #include "game/runner/consumables/CoinMagnet.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterInputController.h"
 
@@ -39,6 +40,11 @@ void CoinMagnet::Tick(CharacterInputController& controller) {
 void CoinMagnet::Ended(CharacterInputController& controller) {
     Consumable::Ended(controller);
     SetRightArmWeight(controller, 0.0f);
+}
+
+void CoinMagnet::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<CoinMagnet>("CoinMagnet").Inherits<Consumable>();
 }
 
 }  // namespace game

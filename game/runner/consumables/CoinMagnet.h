@@ -17,6 +17,9 @@ public:
     void Tick(CharacterInputController& controller) override;
     void Ended(CharacterInputController& controller) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     CoinQueryResults returnColls;
 };

@@ -1,5 +1,6 @@
 #include "game/runner/consumables/Coins2Multiplier.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 
@@ -27,6 +28,11 @@ void Coins2Multiplier::Ended(CharacterInputController& controller) {
     collider->CoinsMultiplierModifier.Remove(_modifier);
     _modifier = 0;
     collider->MultiplierBonusEnded();
+}
+
+void Coins2Multiplier::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Coins2Multiplier>("Coins2Multiplier").Inherits<Consumable>();
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
 
     static int MultiplyModify(int multiplier) { return multiplier * 2; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     engine::EventId _modifier = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
@@ -111,6 +112,22 @@ void Consumable::Ended(CharacterInputController& controller) {
         }
     }
     OnFinished.Invoke();
+}
+
+void Consumable::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Consumable>("Consumable")
+        .Field("_name", &Consumable::_name)
+        .Field("_description", &Consumable::_description)
+        .Field("duration", &Consumable::duration)
+        .Field("icon", &Consumable::icon)
+        .Field("activatedSound", &Consumable::activatedSound)
+        .Field("ActivatedParticleReference", &Consumable::ActivatedParticleReference)
+        .Field("_boneAttachment", &Consumable::_boneAttachment)
+        .Field("canBeSpawned", &Consumable::canBeSpawned)
+        .Field("_softCurrencyCost", &Consumable::_softCurrencyCost)
+        .Field("_hardCurrencyCost", &Consumable::_hardCurrencyCost)
+        .Field("_rewardedAd", &Consumable::_rewardedAd);
 }
 
 }  // namespace game

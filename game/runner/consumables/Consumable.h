@@ -61,6 +61,9 @@ public:
     engine::Event<> OnStarted;
     engine::Event<> OnFinished;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     // The start every kind shares. False when the power-up went away or its effect failed to
     // load meanwhile: the kind must then not apply its effect.

@@ -5,6 +5,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/consumables/Consumable.h"
 
 namespace game {
@@ -42,6 +43,11 @@ std::shared_ptr<engine::Template> ConsumableDatabase::GetConsumbale(ConsumableTy
     }
     auto it = _consumablesDict->find(type);
     return it != _consumablesDict->end() ? it->second : nullptr;
+}
+
+void ConsumableDatabase::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<ConsumableDatabase>("ConsumableDatabase").Field("consumbales", &ConsumableDatabase::consumbales);
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ public:
 
     std::vector<std::shared_ptr<engine::Template>> consumbales;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     static inline std::unique_ptr<std::map<ConsumableType, std::shared_ptr<engine::Template>>> _consumablesDict;
     static inline std::vector<std::shared_ptr<engine::Template>> _templates;

@@ -13,6 +13,9 @@ class ConsumableIcon : public engine::Component {
 public:
     engine::Ref<engine::Text> numberTxt;
     engine::Ref<engine::Image> iconImg;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

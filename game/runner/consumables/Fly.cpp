@@ -1,5 +1,6 @@
 #include "game/runner/consumables/Fly.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 
@@ -35,6 +36,14 @@ void Fly::Ended(CharacterInputController& controller) {
     if (collider != nullptr) {
         collider->SetInvincible(_landingInvincibleDuration);
     }
+}
+
+void Fly::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Fly>("Fly")
+        .Inherits<Consumable>()
+        .Field("_heightOffset", &Fly::_heightOffset)
+        .Field("_landingInvincibleDuration", &Fly::_landingInvincibleDuration);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ public:
     float _heightOffset = 5.0f;
     float _landingInvincibleDuration = 0.8f;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     CoinQueryResults returnColls;
     bool _holding = false;

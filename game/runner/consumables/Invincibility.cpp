@@ -1,5 +1,6 @@
 #include "game/runner/consumables/Invincibility.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 
@@ -28,6 +29,11 @@ void Invincibility::Ended(CharacterInputController& controller) {
         collider->ReleasePowerUpInvincibility();
     }
     _holding = false;
+}
+
+void Invincibility::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Invincibility>("Invincibility").Inherits<Consumable>();
 }
 
 }  // namespace game

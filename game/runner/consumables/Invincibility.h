@@ -11,6 +11,9 @@ public:
     engine::Task<void> Started(CharacterInputController* controller) override;
     void Ended(CharacterInputController& controller) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     bool _holding = false;
 };

@@ -1,5 +1,6 @@
 #include "game/runner/consumables/Score2Multiplier.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
 
@@ -26,6 +27,11 @@ void Score2Multiplier::Ended(CharacterInputController& controller) {
         track->modifyMultiply.Remove(_modifier);
     }
     _modifier = 0;
+}
+
+void Score2Multiplier::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Score2Multiplier>("Score2Multiplier").Inherits<Consumable>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/runner/consumables/SuperJump.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterInputController.h"
 
 namespace game {
@@ -25,6 +26,14 @@ void SuperJump::Ended(CharacterInputController& controller) {
     controller.jumpLength = _originalJumpLength;
     controller.jumpHeight = _originalJumpHeight;
     _applied = false;
+}
+
+void SuperJump::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<SuperJump>("SuperJump")
+        .Inherits<Consumable>()
+        .Field("_jumpLength", &SuperJump::_jumpLength)
+        .Field("_jumpHeight", &SuperJump::_jumpHeight);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     float _jumpLength = 10.0f;
     float _jumpHeight = 2.4f;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     float _originalJumpLength = 0.0f;
     float _originalJumpHeight = 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
@@ -106,6 +107,14 @@ void Pursuer::Update() {
     }
     const engine::Vector3 goal = PopQueued();
     own.SetLocalPosition(engine::Vector3::MoveTowards(own.LocalPosition(), goal, laneChangeSpeed * engine::Time::DeltaTime()));
+}
+
+void Pursuer::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Pursuer>("Pursuer")
+        .Field("_animator", &Pursuer::_animator)
+        .Field("_character", &Pursuer::_character)
+        .Field("laneChangeSpeed", &Pursuer::laneChangeSpeed);
 }
 
 }  // namespace game

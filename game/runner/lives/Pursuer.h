@@ -46,6 +46,9 @@ public:
     engine::Ref<engine::SceneObject> _character;
     float laneChangeSpeed = 1.0f;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Update() override;
 

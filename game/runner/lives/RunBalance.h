@@ -17,6 +17,9 @@ public:
     std::int32_t _metersToRegenerate = 0;
     std::int32_t _maxLives = 0;
     std::int32_t _startingLife = 1;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/runner/obstacles/AllLaneObstacle.h"
 
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/TrackSegment.h"
 
 namespace game {
@@ -15,6 +16,11 @@ engine::Task<void> AllLaneObstacle::Spawn(engine::Ref<TrackSegment> segment, flo
     if (instance) {
         Attach(*instance, segment);
     }
+}
+
+void AllLaneObstacle::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<AllLaneObstacle>("AllLaneObstacle").Inherits<Obstacle>();
 }
 
 }  // namespace game

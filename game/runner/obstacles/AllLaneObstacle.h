@@ -8,6 +8,9 @@ namespace game {
 class AllLaneObstacle : public Obstacle {
 public:
     engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) override;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

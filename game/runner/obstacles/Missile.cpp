@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 
@@ -66,6 +67,14 @@ void Missile::Impacted() {
     if (animator) {
         animator->SetTrigger(s_DeathHash);
     }
+}
+
+void Missile::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Missile>("Missile")
+        .Inherits<Obstacle>()
+        .Field("animator", &Missile::animator)
+        .Field("movingSound", &Missile::movingSound);
 }
 
 }  // namespace game

@@ -30,13 +30,14 @@ public:
     engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) override;
     void Impacted() override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void Update() override;
 
 private:
-    friend void RegisterGameTypes();
-
     void Launch();
 
     engine::Ref<TrackSegment> m_OwnSegement;

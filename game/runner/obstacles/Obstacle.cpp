@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/PendingLoad.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
@@ -54,6 +55,16 @@ float Obstacle::LaneOffsetOf(const TrackSegment& segment) {
     }
     TrackManager* current = TrackManager::Instance();
     return current != nullptr ? current->laneOffset : 1.0f;
+}
+
+void Obstacle::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<Obstacle>("Obstacle")
+        .Field("_lightObstacle", &Obstacle::_lightObstacle)
+        .Field("_jumpable", &Obstacle::_jumpable)
+        .Field("_slidable", &Obstacle::_slidable)
+        .Field("_dodgeable", &Obstacle::_dodgeable)
+        .Field("impactedSound", &Obstacle::impactedSound);
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@
 namespace game {
 
 class TrackSegment;
-void RegisterGameTypes();
 
 class Obstacle : public engine::Component {
 public:
@@ -35,6 +34,9 @@ public:
     virtual engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) = 0;
     virtual void Impacted();
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     Obstacle() = default;
 
@@ -48,8 +50,6 @@ protected:
     static float LaneOffsetOf(const TrackSegment& segment);
 
 private:
-    friend void RegisterGameTypes();
-
     static engine::Task<engine::Ref<engine::SceneObject>> InstantiateAt(std::string address, engine::Vector3 position,
                                                                         engine::Quaternion rotation);
 

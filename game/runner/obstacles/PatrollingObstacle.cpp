@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/TrackSegment.h"
 
 namespace game {
@@ -77,6 +78,16 @@ void PatrollingObstacle::Impacted() {
     if (animator) {
         animator->SetTrigger(s_DeadHash);
     }
+}
+
+void PatrollingObstacle::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<PatrollingObstacle>("PatrollingObstacle")
+        .Inherits<Obstacle>()
+        .Field("minTime", &PatrollingObstacle::minTime)
+        .Field("maxTime", &PatrollingObstacle::maxTime)
+        .Field("animator", &PatrollingObstacle::animator)
+        .Field("patrollingSound", &PatrollingObstacle::patrollingSound);
 }
 
 }  // namespace game

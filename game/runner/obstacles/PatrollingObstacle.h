@@ -32,12 +32,13 @@ public:
     engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) override;
     void Impacted() override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Update() override;
 
 private:
-    friend void RegisterGameTypes();
-
     float LaneOffset() const;
 
     engine::Ref<TrackSegment> m_Segement;

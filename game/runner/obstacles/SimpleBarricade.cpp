@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 
@@ -49,6 +50,11 @@ engine::Task<void> SimpleBarricade::Spawn(engine::Ref<TrackSegment> segment, flo
             co_return;
         }
     }
+}
+
+void SimpleBarricade::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<SimpleBarricade>("SimpleBarricade").Inherits<Obstacle>();
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ public:
 
     engine::Task<void> Spawn(engine::Ref<TrackSegment> segment, float t) override;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 private:
     static bool IsFirstTutorialBarricade(const TrackSegment& segment);
 };

@@ -36,6 +36,9 @@ public:
     std::optional<engine::PrimitiveMesh> skyMesh;
     std::optional<engine::PrimitiveMesh> UIGroundMesh;
     engine::Color fogColor;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

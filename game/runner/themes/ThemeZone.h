@@ -12,6 +12,9 @@ struct ThemeZone {
     // Track units the runner covers before the next zone begins.
     std::int32_t length = 0;
     std::vector<std::string> prefabList;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
@@ -406,6 +407,34 @@ void TrackManager::FinishTutorial() {
     _currentZone = 0;
     m_CurrentZoneDistance = 0.0f;
     ShowTheme(*theme);
+}
+
+void TrackManager::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TrackManager>("TrackManager")
+        .Field("_segmentRemovalDistance", &TrackManager::_segmentRemovalDistance)
+        .Field("_runBalance", &TrackManager::_runBalance)
+        .Field("characterController", &TrackManager::characterController)
+        .Field("minSpeed", &TrackManager::minSpeed)
+        .Field("maxSpeed", &TrackManager::maxSpeed)
+        .Field("speedStep", &TrackManager::speedStep)
+        .Field("_speedPenalty", &TrackManager::_speedPenalty)
+        .Field("laneOffset", &TrackManager::laneOffset)
+        .Field("invincible", &TrackManager::invincible)
+        .Field("_initialAcceleration", &TrackManager::_initialAcceleration)
+        .Field("_jerk", &TrackManager::_jerk)
+        .Field("_maxAcceleration", &TrackManager::_maxAcceleration)
+        .Field("_minimumSpeedInAnimator", &TrackManager::_minimumSpeedInAnimator)
+        .Field("_maximumSpeedInAnimator", &TrackManager::_maximumSpeedInAnimator)
+        .Field("_pursuer", &TrackManager::_pursuer)
+        .Field("skyMeshFilter", &TrackManager::skyMeshFilter)
+        .Field("parallaxRoot", &TrackManager::parallaxRoot)
+        .Field("parallaxRatio", &TrackManager::parallaxRatio)
+        .Field("tutorialThemeData", &TrackManager::tutorialThemeData)
+        .Field("_numberOfTutorialSegments", &TrackManager::_numberOfTutorialSegments)
+        .Field("_desiredSegmentCount", &TrackManager::_desiredSegmentCount)
+        .Field("spawnCheckRadius", &TrackManager::spawnCheckRadius)
+        .Field("_startingSafeSegments", &TrackManager::_startingSafeSegments);
 }
 
 }  // namespace game

@@ -35,7 +35,6 @@ class CharacterInputController;
 class Pursuer;
 class RunBalance;
 class TrackSegment;
-void RegisterGameTypes();
 
 class TrackManager : public engine::Component {
 public:
@@ -134,13 +133,15 @@ public:
     // The loaded character; null before it loads and after End.
     Character* CharacterInstance() const { return m_Character.Get(); }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
 private:
-    friend void RegisterGameTypes();
     friend class TrackManagerTest;
 
     CharacterInputController* Controller() const;

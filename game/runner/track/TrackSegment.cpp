@@ -5,6 +5,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "game/runner/character/Coin.h"
 
 namespace game {
@@ -100,6 +101,15 @@ void TrackSegment::Cleanup() {
         return;
     }
     engine::Destroy(GetSceneObject());
+}
+
+void TrackSegment::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<TrackSegment>("TrackSegment")
+        .Field("pathParent", &TrackSegment::pathParent)
+        .Field("_supportsFlipping", &TrackSegment::_supportsFlipping)
+        .Field("possibleObstacles", &TrackSegment::possibleObstacles)
+        .Field("obstaclePositions", &TrackSegment::obstaclePositions);
 }
 
 }  // namespace game

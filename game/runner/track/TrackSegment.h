@@ -17,7 +17,6 @@
 namespace game {
 
 class TrackManager;
-void RegisterGameTypes();
 
 class TrackSegment : public engine::Component {
 public:
@@ -46,12 +45,13 @@ public:
     void SetInstanceHandle(engine::AddressableHandle handle) { m_Instance = std::move(handle); }
     const engine::AddressableHandle& InstanceHandle() const { return m_Instance; }
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterGameTypes();
-
     const std::vector<engine::Transform*>& PathPoints() const;
 
     bool _supportsFlipping = false;

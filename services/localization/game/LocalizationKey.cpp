@@ -1,6 +1,7 @@
 #include "services/localization/game/LocalizationKey.h"
 
 #include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {
@@ -19,6 +20,13 @@ std::string LocalizationKey::Localize(const std::vector<FormatArgument>& paramet
         engine::Log::Error("[LocalizationKey] Fallback of " + ToString() + " shown unformatted: " + error.what());
         return _fallback;
     }
+}
+
+void LocalizationKey::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LocalizationKey>("LocalizationKey")
+        .Field("_key", &LocalizationKey::_key)
+        .Field("_fallback", &LocalizationKey::_fallback);
 }
 
 }  // namespace game

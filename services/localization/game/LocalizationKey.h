@@ -26,6 +26,9 @@ public:
     // Asset data.
     std::string _key;
     std::string _fallback;
+
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/LanguageCode.h"
 
 namespace game {
@@ -87,6 +88,11 @@ std::string LocalizationSystem::GetSystemLanguage() {
 bool LocalizationSystem::IsLanguageNotSupported(const std::string& language,
                                                 const std::vector<std::string>& supportedLanguages) {
     return std::find(supportedLanguages.begin(), supportedLanguages.end(), language) == supportedLanguages.end();
+}
+
+void LocalizationSystem::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LocalizationSystem>("LocalizationSystem");
 }
 
 }  // namespace game

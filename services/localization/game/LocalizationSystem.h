@@ -43,6 +43,9 @@ public:
     static std::string GetSystemLanguage();
     static bool IsLanguageNotSupported(const std::string& language, const std::vector<std::string>& supportedLanguages);
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Start() override;
 

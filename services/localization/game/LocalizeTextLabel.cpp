@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/TypeRegistry.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {
@@ -22,6 +23,16 @@ void LocalizeTextLabel::UpdateLocalizedText() {
         std::vector<FormatArgument> arguments(field.args.begin(), field.args.end());
         label->SetText(field._localizationKey.Localize(arguments));
     }
+}
+
+void LocalizeTextLabel::RegisterType() {
+    using engine::TypeBuilder;
+    TypeBuilder<LocalizeTextLabel::LocalizationField>("LocalizationField")
+        .Field("textField", &LocalizeTextLabel::LocalizationField::textField)
+        .Field("_localizationKey", &LocalizeTextLabel::LocalizationField::_localizationKey)
+        .Field("args", &LocalizeTextLabel::LocalizationField::args);
+    TypeBuilder<LocalizeTextLabel>("LocalizeTextLabel")
+        .Field("_localizationFields", &LocalizeTextLabel::_localizationFields);
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ public:
     // Scene data.
     std::vector<LocalizationField> _localizationFields;
 
+    // Registers the name and fields scene data uses.
+    static void RegisterType();
+
 protected:
     void Start() override;
 };

@@ -1,0 +1,11 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/types/TypeRegistry.h"
+
+namespace engine {
+
+void AudioClip::RegisterType() {
+    TypeBuilder<AudioClip>("AudioClip").Field("source", &AudioClip::source);
+}
+
+}  // namespace engine
