@@ -18,28 +18,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
-#include "app/tessaly/bot/SessionClock.h"
 #include "bench/BenchWorld.h"
 #include "bench/FrameWatch.h"
-#include "engine/core/EngineTypes.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/MainThreadRunner.h"
-#include "foundation/addressables/AddressableQueueRunner.h"
-#include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/CountDownScreen.h"
-#include "services/localization/LocalizationTypes.h"
 
 namespace bench {
 namespace {
@@ -74,50 +66,47 @@ game::CharacterInputController* Runner(game::TrackManager& track) {
 
 // The track of a run on the game's theme that has gone on for `seconds`, with the runner
 // made unable to die.
-game::TrackManager& PlayIntoARun(BenchWorld& world, tessaly::bot::MenuPresser& menus, int seconds) {
+game::TrackManager& PlayIntoARun(engine::Engine& gameEngine, tessaly::bot::MenuPresser& menus, int seconds) {
     int runFrames = 0;
-    for (int frame = 0; frame < kMaxSetUpFrames; ++frame) {
-        world.Step(1);
+    game::TrackManager* reached = nullptr;
+    gameEngine.RunFrames(kMaxSetUpFrames, engine::Engine::kFixedStep, [&] {
         menus.Tick();
         game::TrackManager* track = game::TrackManager::Instance();
         if (track == nullptr || !track->IsMoving() || track->IsTutorial()) {
             runFrames = 0;
-            continue;
+            return false;
         }
         if (game::CharacterInputController* runner = Runner(*track)) {
             runner->CheatInvincible(true);
         }
         if (++runFrames == seconds * kFramesPerSecond) {
-            return *track;
+            reached = track;
         }
+        return reached != nullptr;
+    });
+    if (reached == nullptr) {
+        throw std::runtime_error("the scripted player never got " + std::to_string(seconds) + " s into a run");
     }
-    throw std::runtime_error("the scripted player never got " + std::to_string(seconds) + " s into a run");
+    return *reached;
 }
 
 void BM_RunFrame(benchmark::State& state) {
     ForgetGameState();
     BenchWorld world;
-    engine::RegisterEngineTypes();
-    foundation::RegisterFoundationTypes();
-    localization::RegisterLocalizationTypes();
-    game::RegisterGameTypes();
-    foundation::MainThreadRunner::Install();
-    engine::Random::InitState(1);
-    engine::Time::SetWallClock(tessaly::bot::SessionClock());
-    engine::SceneManager::LoadSceneNow("main");
-    foundation::AddressableQueueRunner::EnsureInstance();
-    engine::SceneObject& playerObject = engine::SceneObject::Create("ScriptedPlayer");
-    engine::SceneManager::DontDestroyOnLoad(playerObject);
-    auto& player = playerObject.AddComponent<tessaly::bot::ScriptedPlayer>();
-    player.Configure(1, 0);
-    tessaly::bot::MenuPresser menus(world.GetEngine(), player);
+    tessaly::StartOptions options;
+    options.seed = 1;
+    options.firstScene = "main";
+    options.scriptedPlayer = true;
+    options.runs = 0;  // the runs go on for as long as the benchmark measures
+    tessaly::bot::ScriptedPlayer* player = tessaly::StartGame(options);
+    tessaly::bot::MenuPresser menus(world.GetEngine(), *player);
 
     FrameTally quiet;
     FrameTally actions;
     std::int64_t saves = 0;
     std::int64_t segments = 0;
     try {
-        game::TrackManager& track = PlayIntoARun(world, menus, kRunSecondsBeforeMeasuring);
+        game::TrackManager& track = PlayIntoARun(world.GetEngine(), menus, kRunSecondsBeforeMeasuring);
         game::CharacterInputController* runnerOrNull = Runner(track);
         if (runnerOrNull == nullptr) {
             throw std::runtime_error("the run has no runner");

@@ -1,6 +1,7 @@
-// Start-up of the game headless, as the game's executable does it: settings, the engine, the
-// types scene data names, the main-thread runner and the scene named by "first_scene", then
-// frames until the game manager has its first state. Target: below 100 ms.
+// Start-up of the game headless, as the game's executable does it: settings, the engine, then
+// the game's own start-up (the types scene data names, the main-thread runner, the scene named
+// by "first_scene", the addressable queue runner), then frames until the game manager has its
+// first state. Target: below 100 ms.
 //
 // Measured twice: a first run, which makes and saves a fresh profile, and a returning player,
 // whose profile is read from the save file the run before left.
@@ -13,20 +14,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/tessaly/GameStart.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
 #include "bench/TempFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Files.h"
-#include "engine/scene/SceneManager.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/MainThreadRunner.h"
-#include "game/GameTypes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
-#include "services/localization/LocalizationTypes.h"
 
 namespace bench {
 namespace {
@@ -40,15 +37,10 @@ bool HasFirstState() {
 }
 
 // Returns the engine, so that its teardown falls outside the measured time.
-std::unique_ptr<engine::Engine> StartGame(const TempFolder& dataFolder) {
+std::unique_ptr<engine::Engine> StartUp(const TempFolder& dataFolder) {
     LoadSettings(dataFolder);
     auto engine = std::make_unique<engine::Engine>();
-    engine::RegisterEngineTypes();
-    foundation::RegisterFoundationTypes();
-    localization::RegisterLocalizationTypes();
-    game::RegisterGameTypes();
-    foundation::MainThreadRunner::Install();
-    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "main"));
+    tessaly::StartGame(tessaly::StartOptions());
     for (int frame = 0; !HasFirstState(); ++frame) {
         if (frame == kMaxStartUpFrames) {
             throw std::runtime_error("the first scene has no state after " + std::to_string(frame) + " frames");
@@ -70,7 +62,7 @@ void BM_StartUpToFirstState(benchmark::State& state, bool firstRun) {
     std::uint64_t allocations = 0;
     if (!firstRun) {
         ForgetLastStartUp();
-        StartGame(dataFolder);
+        StartUp(dataFolder);
     }
     for (auto _ : state) {
         if (firstRun) {
@@ -81,7 +73,7 @@ void BM_StartUpToFirstState(benchmark::State& state, bool firstRun) {
         auto started = std::chrono::steady_clock::now();
         std::unique_ptr<engine::Engine> engine;
         try {
-            engine = StartGame(dataFolder);
+            engine = StartUp(dataFolder);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;

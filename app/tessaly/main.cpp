@@ -7,70 +7,44 @@
 #include <optional>
 
 #include "app/tessaly/CommandLine.h"
+#include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
-#include "app/tessaly/bot/SessionClock.h"
 #include "app/tessaly/window/WindowRun.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Time.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/MainThreadRunner.h"
-#include "foundation/addressables/AddressableQueueRunner.h"
-#include "game/GameTypes.h"
-#include "services/localization/LocalizationTypes.h"
 
 namespace {
 
-// Once the engine exists: the types scene data names, the main-thread runner, the seed and
-// the first scene.
-void StartGame(const tessaly::CommandLine& line) {
-    engine::RegisterEngineTypes();
-    foundation::RegisterFoundationTypes();
-    localization::RegisterLocalizationTypes();
-    game::RegisterGameTypes();
-    foundation::MainThreadRunner::Install();
-    if (line.seed) {
-        engine::Random::InitState(*line.seed);
+tessaly::StartOptions StartOptionsOf(const tessaly::CommandLine& line) {
+    tessaly::StartOptions options;
+    options.seed = line.seed;
+    if (line.dataDir) {
+        options.dataFolder = *line.dataDir;
     }
-    if (line.bot) {
-        engine::Time::SetWallClock(tessaly::bot::SessionClock());
-    }
-    engine::SceneManager::LoadSceneNow(engine::Settings::GetString("first_scene", "main"));
-    // Screens load through the main queue; a first scene without a runner still gets one.
-    foundation::AddressableQueueRunner::EnsureInstance();
-    if (line.bot) {
-        // Persistent, so it keeps its tally and its generator across the scenes it plays through.
-        engine::SceneObject& player = engine::SceneObject::Create("ScriptedPlayer");
-        engine::SceneManager::DontDestroyOnLoad(player);
-        player.AddComponent<tessaly::bot::ScriptedPlayer>().Configure(line.seed.value_or(0), line.runs.value_or(1));
-    }
+    options.scriptedPlayer = line.bot;
+    options.runs = line.runs.value_or(1);
+    return options;
 }
 
 int RunHeadless(const tessaly::CommandLine& line) {
     engine::Engine engine;
     engine::NullRenderer nothing;
     engine.SetRenderer(&nothing);
-    StartGame(line);
+    const tessaly::bot::ScriptedPlayer* player = tessaly::StartGame(StartOptionsOf(line));
     std::optional<tessaly::bot::MenuPresser> menus;
-    if (const auto* player = engine::SceneManager::FindFirstObjectOfType<tessaly::bot::ScriptedPlayer>()) {
+    if (player != nullptr) {
         menus.emplace(engine, *player);
     }
-
-    std::int64_t frames = 0;
-    while (!engine.QuitRequested() && (!line.frames || frames < *line.frames)) {
-        engine.Step(engine::Engine::kFixedStep);
-        ++frames;
+    auto pressMenus = [&menus] {
         if (menus) {
             menus->Tick();
         }
-    }
+    };
+    const std::int64_t frames =
+        engine.RunFrames(line.frames.value_or(engine::Engine::kUntilQuit), engine::Engine::kFixedStep, pressMenus);
     engine.SendApplicationQuit();
     engine::Log::Info("headless run ended after " + std::to_string(frames) + " frames");
     return 0;
@@ -82,7 +56,8 @@ int RunWindowed(const tessaly::CommandLine& line) {
     if (line.screenshot) {
         options.screenshot = *line.screenshot;
     }
-    return tessaly::window::RunWindow(options, [&line] { StartGame(line); });
+    const tessaly::StartOptions start = StartOptionsOf(line);
+    return tessaly::window::RunWindow(options, [&start] { tessaly::StartGame(start); });
 }
 
 }  // namespace
@@ -95,9 +70,6 @@ int main(int argc, char** argv) {
             return 0;
         }
         engine::Settings::Load(argc, argv);
-        if (line.dataDir) {
-            engine::Settings::Set("data_dir", *line.dataDir);
-        }
         return line.headless ? RunHeadless(line) : RunWindowed(line);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "tessaly: %s\n%s", e.what(), tessaly::Usage());

@@ -97,15 +97,6 @@ void Engine::Step(double delta, double realDelta) {
     }
 }
 
-std::int64_t Engine::RunFrames(std::int64_t frames, double delta) {
-    std::int64_t run = 0;
-    while (run < frames && !QuitRequested()) {
-        Step(delta);
-        ++run;
-    }
-    return run;
-}
-
 bool Engine::QuitRequested() const { return Application::IsQuitRequested(); }
 
 void Engine::SendApplicationPause(bool paused) { Lifecycle::SendApplicationPause(paused); }

@@ -5,6 +5,8 @@
 // Only one Engine lives at a time.
 
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace engine {
 
@@ -25,9 +27,18 @@ public:
 
     // One frame. `realDelta` is the wall time since the last frame (negative: same as delta).
     void Step(double delta = kFixedStep, double realDelta = -1.0);
-    // Steps up to `frames` frames on a fixed delta, stopping early when the game asked to
-    // quit; returns the number of frames run.
-    std::int64_t RunFrames(std::int64_t frames, double delta = kFixedStep);
+    // RunFrames without a frame limit: until the game asks to quit.
+    static constexpr std::int64_t kUntilQuit = std::numeric_limits<std::int64_t>::max();
+
+    // The game's run loop on a fixed delta: steps up to `frames` frames, calling `afterFrame`
+    // after each Step, and stops early once the game asked to quit. An `afterFrame` that
+    // returns bool ends the loop by returning true, for a caller waiting on a state of its own.
+    // Returns the number of frames run.
+    template <class AfterFrame>
+    std::int64_t RunFrames(std::int64_t frames, double delta, AfterFrame&& afterFrame);
+    std::int64_t RunFrames(std::int64_t frames, double delta = kFixedStep) {
+        return RunFrames(frames, delta, [] {});
+    }
 
     bool QuitRequested() const;
 
@@ -45,5 +56,22 @@ private:
     bool _quitSent = false;
     Renderer* _renderer = nullptr;
 };
+
+template <class AfterFrame>
+std::int64_t Engine::RunFrames(std::int64_t frames, double delta, AfterFrame&& afterFrame) {
+    std::int64_t run = 0;
+    while (run < frames && !QuitRequested()) {
+        Step(delta);
+        ++run;
+        if constexpr (std::is_same_v<std::invoke_result_t<AfterFrame&>, bool>) {
+            if (afterFrame()) {
+                break;
+            }
+        } else {
+            afterFrame();
+        }
+    }
+    return run;
+}
 
 }  // namespace engine

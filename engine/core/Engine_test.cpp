@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,22 @@ TEST_F(EngineTest, RunFramesStopsWhenTheGameQuits) {
     };
     SceneObject::Create("q").AddComponent<Quitter>();
     EXPECT_EQ(GetEngine().RunFrames(100), 5);
+}
+
+// The headless game's menu presses run after each frame, and a quit asked for there stops the
+// loop before the next; a caller waiting on a state of its own ends the loop there.
+TEST_F(EngineTest, RunFramesCallsBackAfterEveryFrameUntilTheGameQuitsOrTheCallbackIsDone) {
+    std::vector<std::int64_t> seen;
+    auto note = [&seen] {
+        seen.push_back(Time::FrameCount());
+        if (Time::FrameCount() == 5) {
+            Application::Quit();
+        }
+    };
+    EXPECT_EQ(GetEngine().RunFrames(2, Engine::kFixedStep, note), 2);
+    EXPECT_EQ(GetEngine().RunFrames(Engine::kUntilQuit, Engine::kFixedStep, [] { return Time::FrameCount() == 3; }), 1);
+    EXPECT_EQ(GetEngine().RunFrames(Engine::kUntilQuit, Engine::kFixedStep, note), 2);
+    EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2, 4, 5}));
 }
 
 }  // namespace

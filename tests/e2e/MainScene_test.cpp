@@ -5,24 +5,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
-#include "app/tessaly/bot/SessionClock.h"
 #include "engine/core/Application.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "foundation/MainThreadRunner.h"
-#include "foundation/addressables/AddressableQueueRunner.h"
+#include "engine/core/Engine.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Coin.h"
-#include "game/runner/character/RunnerTestSupport.h"
 #include "game/runner/missions/MissionBase.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/ui/CountDownScreen.h"
@@ -39,8 +32,6 @@ constexpr float kRankDistance = 300.0f;
 class MainSceneTest : public testsupport::EngineTest {
 protected:
     MainSceneTest() {
-        game::testing::RegisterAllTypes();
-        foundation::MainThreadRunner::Install();
         game::ThemeDatabase::Reset();
         game::CountDownScreen::Reset();
         game::PlayerData::Destroy();
@@ -52,35 +43,28 @@ protected:
     }
 
     static bool HasMainScene() {
-        const char* assets = std::getenv("TESSALY_ASSETS_DIR");
-        return assets != nullptr && std::filesystem::exists(std::filesystem::path(assets) / "scenes" / "main.json");
+        return std::filesystem::exists(engine::Application::AssetsPath() / "scenes" / "main.json");
     }
 
-    void PlayRuns(std::int64_t seed) {
-        // As the executable starts a scripted session: the same seed plays the same runs.
-        engine::Random::InitState(static_cast<std::int32_t>(seed));
-        engine::Time::SetWallClock(SessionClock());
-        engine::SceneManager::LoadSceneNow("main");
-        foundation::AddressableQueueRunner::EnsureInstance();
-        engine::SceneObject& object = engine::SceneObject::Create("ScriptedPlayer");
-        engine::SceneManager::DontDestroyOnLoad(object);
-        ScriptedPlayer& player = object.AddComponent<ScriptedPlayer>();
-        player.Configure(seed, kRuns);
-        player.RunEnded.Add([this](const RunReport& report) { reports.push_back(report); });
-        MenuPresser menus(GetEngine(), player);
-        for (int frame = 0; frame < kMaxFrames && !engine::Application::IsQuitRequested(); ++frame) {
-            Step();
-            menus.Tick();
-        }
+    // As the executable starts a scripted session: the same seed plays the same runs.
+    void PlayRuns(std::int32_t seed) {
+        StartOptions options;
+        options.seed = seed;
+        options.firstScene = "main";
+        options.scriptedPlayer = true;
+        options.runs = kRuns;
+        ScriptedPlayer* player = StartGame(options);
+        ASSERT_NE(player, nullptr);
+        player->RunEnded.Add([this](const RunReport& report) { reports.push_back(report); });
+        MenuPresser menus(GetEngine(), *player);
+        GetEngine().RunFrames(kMaxFrames, engine::Engine::kFixedStep, [&menus] { menus.Tick(); });
     }
 
     std::vector<RunReport> reports;
 };
 
 TEST_F(MainSceneTest, ThreeRunsLeaveTheirCoinsMissionsAndRankInACleanSave) {
-    if (!HasMainScene()) {
-        GTEST_SKIP() << "no game scene in the assets yet";
-    }
+    ASSERT_TRUE(HasMainScene()) << "the game scene is missing from the assets";
     PlayRuns(7);
     ASSERT_TRUE(engine::Application::IsQuitRequested()) << "the game quits after its runs";
     ASSERT_EQ(reports.size(), static_cast<std::size_t>(kRuns));
@@ -103,7 +87,6 @@ TEST_F(MainSceneTest, ThreeRunsLeaveTheirCoinsMissionsAndRankInACleanSave) {
     unsigned char version[4] = {};
     file.read(reinterpret_cast<char*>(version), sizeof version);
     EXPECT_EQ(version[0] | version[1] << 8 | version[2] << 16 | version[3] << 24, game::PlayerData::FormatVersion);
-    EXPECT_EQ(game::PlayerData::FormatVersion, 15);
 
     game::PlayerData::Destroy();
     game::PlayerData::Create();

@@ -14,9 +14,11 @@
 namespace tessaly::window {
 namespace {
 
-// The frames the loop ran; the last one is captured when a screenshot is asked for.
-std::int64_t RunFrames(engine::Engine& engine, GameWindow& window, SdlRenderer& renderer,
-                       const WindowRunOptions& options) {
+// Engine::RunFrames on measured time: the same stop (the frame limit, the game's quit
+// request), with the window's events pumped before each frame and the frames paced. Returns
+// the frames the loop ran; the last one is captured when a screenshot is asked for.
+std::int64_t RunPacedFrames(engine::Engine& engine, GameWindow& window, SdlRenderer& renderer,
+                            const WindowRunOptions& options) {
     FramePacer pacer;
     std::int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
@@ -62,7 +64,7 @@ int RunWindow(const WindowRunOptions& options, const std::function<void()>& star
     SdlRenderer renderer(window->Renderer());
     engine.SetRenderer(&renderer);
     startGame();
-    std::int64_t frames = RunFrames(engine, *window, renderer, options);
+    std::int64_t frames = RunPacedFrames(engine, *window, renderer, options);
     engine.SendApplicationQuit();
     engine::Log::Info("window closed after " + std::to_string(frames) + " frames");
     return options.screenshot ? WriteScreenshot(renderer, *options.screenshot, frames) : 0;

@@ -1,0 +1,59 @@
+#include "app/tessaly/GameStart.h"
+
+#include "app/tessaly/bot/ScriptedPlayer.h"
+#include "app/tessaly/bot/SessionClock.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/MainThreadRunner.h"
+#include "foundation/addressables/AddressableQueueRunner.h"
+#include "game/GameTypes.h"
+#include "services/localization/LocalizationTypes.h"
+
+namespace tessaly {
+namespace {
+
+void RegisterTypes() {
+    engine::RegisterEngineTypes();
+    foundation::RegisterFoundationTypes();
+    localization::RegisterLocalizationTypes();
+    game::RegisterGameTypes();
+}
+
+// Persistent, so it keeps its tally and its generator across the scenes it plays through.
+bot::ScriptedPlayer& CreateScriptedPlayer(const StartOptions& options) {
+    engine::SceneObject& object = engine::SceneObject::Create("ScriptedPlayer");
+    engine::SceneManager::DontDestroyOnLoad(object);
+    bot::ScriptedPlayer& player = object.AddComponent<bot::ScriptedPlayer>();
+    player.Configure(options.seed.value_or(0), options.runs);
+    return player;
+}
+
+}  // namespace
+
+bot::ScriptedPlayer* StartGame(const StartOptions& options) {
+    if (options.dataFolder) {
+        engine::Settings::Set("data_dir", options.dataFolder->string());
+    }
+    RegisterTypes();
+    foundation::MainThreadRunner::Install();
+    if (options.seed) {
+        engine::Random::InitState(*options.seed);
+    }
+    if (options.clock) {
+        engine::Time::SetWallClock(*options.clock);
+    } else if (options.scriptedPlayer) {
+        engine::Time::SetWallClock(bot::SessionClock());
+    }
+    const std::string firstScene =
+        options.firstScene.empty() ? engine::Settings::GetString("first_scene", "main") : options.firstScene;
+    engine::SceneManager::LoadSceneNow(firstScene);
+    // Screens load through the main queue; a first scene without a runner still gets one.
+    foundation::AddressableQueueRunner::EnsureInstance();
+    return options.scriptedPlayer ? &CreateScriptedPlayer(options) : nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,38 @@
+#pragma once
+// The game's start-up, the one every way of running it takes: the executable (in its window or
+// headless), the end-to-end tests and the benchmarks. It runs once the engine exists: the
+// types scene data names, the main-thread runner, the seed, the clock, the first scene, the
+// addressable queue runner and, when asked, the scripted player.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Time.h"
+
+namespace tessaly {
+
+namespace bot {
+class ScriptedPlayer;
+}
+
+struct StartOptions {
+    // The shared generator's seed, and the scripted player's; unset: the generator keeps the
+    // seed it has and the player draws from 0.
+    std::optional<std::int32_t> seed;
+    // Unset: the scripted session's clock when the scripted player plays, else the machine's.
+    std::optional<engine::WallClock> clock;
+    // Empty: the scene the "first_scene" setting names, "main" without one.
+    std::string firstScene;
+    // Sets the "data_dir" setting; unset: the setting stays as it is.
+    std::optional<std::filesystem::path> dataFolder;
+    bool scriptedPlayer = false;
+    // Runs the scripted player plays before it quits the game; 0: it never quits.
+    std::int32_t runs = 1;
+};
+
+// Returns the scripted player, persistent across scene loads; null when none was asked for.
+bot::ScriptedPlayer* StartGame(const StartOptions& options);
+
+}  // namespace tessaly
