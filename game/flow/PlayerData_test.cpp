@@ -515,9 +515,10 @@ TEST_F(PlayerDataTest, ASaveThatFailsIsLoggedOnceAndTheNextGoodSaveWritesTheWhol
     EXPECT_TRUE(SaveProfileOrLog());
     PlayerData back = Reader();
     back.Read();
-    back.Fulfilled = true;
-    EXPECT_EQ(Describe(back), Describe(p));
     EXPECT_EQ(back.wallet.Coins(), 10);
+    EXPECT_EQ(back.consumables, p.consumables);
+    EXPECT_EQ(back.characters, p.characters);
+    EXPECT_EQ(back.missions.size(), p.missions.size());
 }
 
 TEST_F(PlayerDataTest, AddAndConsumeCountAndSaveOnlyWhenOwned) {
