@@ -12,7 +12,7 @@
 namespace analytics {
 namespace {
 
-constexpr const char* Tag = "[AnalyticsManager] ";
+constexpr const char* Tag = "AnalyticsManager";
 
 std::unique_ptr<AnalyticsManager>& Slot() {
     static std::unique_ptr<AnalyticsManager> manager;
@@ -78,7 +78,7 @@ engine::Task<void> AnalyticsManager::Init(
 void AnalyticsManager::RegisterLoggers(AnalyticsLoggersProviderBase& provider) {
     for (std::shared_ptr<IAnalyticsLogger>& logger : provider.GetLoggersList()) {
         if (logger == nullptr) {
-            engine::Log::Error(std::string(Tag) + "A null logger was left out");
+            engine::Log::Error("A null logger was left out", Tag);
             continue;
         }
         int flag = logger->GetLoggerFlag();
@@ -97,7 +97,7 @@ void AnalyticsManager::RegisterLoggers(AnalyticsLoggersProviderBase& provider) {
 
 void AnalyticsManager::LogEvent(std::shared_ptr<BaseAnalyticsEvent> analyticsEvent) {
     if (analyticsEvent == nullptr) {
-        engine::Log::Warning(std::string(Tag) + "LogEvent without an event: ignored");
+        engine::Log::Warning("LogEvent without an event: ignored", Tag);
         return;
     }
     if (!_initialized) {
@@ -116,7 +116,7 @@ void AnalyticsManager::LogEvent(std::shared_ptr<BaseAnalyticsEvent> analyticsEve
 
 void AnalyticsManager::StartDrain() {
     if (!foundation::MainThreadRunner::IsSetUp()) {
-        engine::Log::Error(std::string(Tag) + "No scene has loaded yet, so events wait in the queue for the next one");
+        engine::Log::Error("No scene has loaded yet, so events wait in the queue for the next one", Tag);
         return;
     }
     _draining = true;
@@ -141,8 +141,9 @@ void AnalyticsManager::ProcessEvent(BaseAnalyticsEvent& analyticsEvent) {
     try {
         defaultParameters = _defaultParametersProvider->GetDefaultParameters();
     } catch (...) {
-        engine::Log::Error(std::string(Tag) + "Event '" + analyticsEvent.Name() +
-                           "' not delivered: no default parameters: " + engine::ExceptionMessage(std::current_exception()));
+        engine::Log::Error("Event '" + analyticsEvent.Name() + "' not delivered: no default parameters: " +
+                               engine::ExceptionMessage(std::current_exception()),
+                           Tag);
         return;
     }
     Deliver(analyticsEvent, defaultParameters);
@@ -157,8 +158,9 @@ void AnalyticsManager::Deliver(BaseAnalyticsEvent& analyticsEvent, ParameterMap&
         try {
             logger->Track(analyticsEvent, defaultParameters);
         } catch (...) {
-            engine::Log::Error(std::string(Tag) + "Logger with mask '" + std::to_string(flag) + "' failed on event '" +
-                               analyticsEvent.Name() + "': " + engine::ExceptionMessage(std::current_exception()));
+            engine::Log::Error("Logger with mask '" + std::to_string(flag) + "' failed on event '" +
+                                   analyticsEvent.Name() + "': " + engine::ExceptionMessage(std::current_exception()),
+                               Tag);
         }
     }
 }

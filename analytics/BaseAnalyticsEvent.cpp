@@ -8,7 +8,7 @@ namespace analytics {
 void BaseAnalyticsEvent::Send() {
     std::shared_ptr<BaseAnalyticsEvent> self = weak_from_this().lock();
     if (self == nullptr) {
-        engine::Log::Error("[AnalyticsManager] Event '" + Name() + "' dropped: it is not held by a shared_ptr");
+        engine::Log::Error("Event '" + Name() + "' dropped: it is not held by a shared_ptr", "AnalyticsManager");
         return;
     }
     AnalyticsManager::Instance().LogEvent(std::move(self));

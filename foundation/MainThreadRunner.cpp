@@ -12,7 +12,7 @@
 namespace foundation {
 namespace {
 
-constexpr const char* Tag = "[MainThreadRunner]";
+constexpr const char* Tag = "MainThreadRunner";
 
 // Run is called from any thread; the set-up and StopAll happen on the main thread.
 struct RunnerState {
@@ -91,7 +91,7 @@ void MainThreadRunner::Run(std::function<void()> action) {
 void MainThreadRunner::Run(std::function<void()> action, engine::CancellationToken cancellationToken) {
     Dispatch(std::move(action), std::move(cancellationToken), [](Outcome outcome, std::exception_ptr failure) {
         if (outcome == Outcome::Faulted) {
-            engine::Log::Exception(failure, Tag);
+            engine::Log::Exception(failure, {}, Tag);
         }
     });
 }
@@ -100,7 +100,7 @@ void MainThreadRunner::StopAll() {
     RunnerState& state = State();
     std::lock_guard lock(state.mutex);
     if (state._cancellationTokenSource == nullptr) {
-        engine::Log::Warning(std::string(Tag) + " StopAll before any scene has loaded: nothing to stop");
+        engine::Log::Warning("StopAll before any scene has loaded: nothing to stop", Tag);
         return;
     }
     state._cancellationTokenSource->Cancel();

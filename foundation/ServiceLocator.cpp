@@ -44,10 +44,11 @@ void ServiceLocator::Store(const std::string& key, Entry entry) {
     std::map<std::string, Entry>& services = Services();
     std::shared_ptr<void> service = entry.service;
     if (auto it = services.find(key); it != services.end()) {
-        engine::Log::Error("[ServiceLocator] -> WARNING: " + key +
-                           " service is already registered, but for now locator allows you to overwrite the "
-                           "instance, but keep in mind doing in this way can cause errors, strange behaviors and "
-                           "memory leaks.");
+        engine::Log::Error("-> WARNING: " + key +
+                               " service is already registered, but for now locator allows you to overwrite the "
+                               "instance, but keep in mind doing in this way can cause errors, strange behaviors and "
+                               "memory leaks.",
+                           "ServiceLocator");
         it->second = std::move(entry);
     } else {
         services.emplace(key, std::move(entry));
@@ -78,7 +79,7 @@ const ServiceLocator::Entry* ServiceLocator::Find(const std::string& key, bool e
         return &it->second;
     }
     if (emitWarning) {
-        engine::Log::Warning("[ServiceLocator] Failed to get service of type \"" + key + "\"");
+        engine::Log::Warning("Failed to get service of type \"" + key + "\"", "ServiceLocator");
     }
     return nullptr;
 }
@@ -111,7 +112,7 @@ void ServiceLocator::Run(CallbackLists& lists, const std::string& key, const std
         try {
             it->second(service);
         } catch (...) {
-            engine::Log::Exception(std::current_exception(), "[ServiceLocator] callback for " + key);
+            engine::Log::Exception(std::current_exception(), "callback for " + key, "ServiceLocator");
         }
     }
 }

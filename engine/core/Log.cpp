@@ -24,14 +24,17 @@ LogState& State() {
 }
 
 void PrintToConsole(const LogEntry& entry) {
-    if (entry.tag.empty()) {
-        std::fprintf(stderr, "%s: %s\n", LogLevelName(entry.level), entry.message.c_str());
-    } else {
-        std::fprintf(stderr, "%s: [%s] %s\n", LogLevelName(entry.level), entry.tag.c_str(), entry.message.c_str());
-    }
+    std::fprintf(stderr, "%s: %s\n", LogLevelName(entry.level), entry.Line().c_str());
 }
 
 }  // namespace
+
+std::string LogEntry::Line() const {
+    if (tag.empty()) {
+        return message;
+    }
+    return "[" + tag + "] " + message;
+}
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
@@ -68,9 +71,9 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view tag) 
     }
 }
 
-void Log::Exception(std::exception_ptr error, std::string_view context) {
+void Log::Exception(std::exception_ptr error, std::string_view context, std::string_view tag) {
     std::string prefix = context.empty() ? std::string() : std::string(context) + ": ";
-    Error(prefix + ExceptionMessage(error));
+    Error(prefix + ExceptionMessage(error), tag);
 }
 
 int Log::AddHandler(LogHandler handler) {
@@ -131,7 +134,7 @@ int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(_shared->mutex);
     int count = 0;
     for (const auto& entry : _shared->entries) {
-        if (entry.message.find(text) != std::string::npos) {
+        if (entry.Line().find(text) != std::string::npos) {
             ++count;
         }
     }
@@ -142,7 +145,7 @@ int LogCapture::Count(LogLevel level, std::string_view text) const {
     std::lock_guard lock(_shared->mutex);
     int count = 0;
     for (const auto& entry : _shared->entries) {
-        if (entry.level == level && entry.message.find(text) != std::string::npos) {
+        if (entry.level == level && entry.Line().find(text) != std::string::npos) {
             ++count;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's log: levels, an optional tag, and replaceable handlers.
-// Game code writes whole lines ("[RewardManager] ..."); the tag is for callers that
-// keep it apart. Handlers run on the thread that logs, so they must be thread-safe.
+// Callers pass the component's tag as its own argument (Log::Warning("...", "RewardManager"));
+// the line as printed is "[RewardManager] ...". Handlers run on the thread that logs, so they
+// must be thread-safe.
 
 #include <cstdint>
 #include <exception>    // std::exception_ptr
@@ -21,6 +22,9 @@ struct LogEntry {
     LogLevel level = LogLevel::Info;
     std::string tag;
     std::string message;
+
+    // The line as a person reads it: "[tag] message", or the message alone without a tag.
+    std::string Line() const;
 };
 
 using LogHandler = std::function<void(const LogEntry&)>;
@@ -33,7 +37,7 @@ public:
     static void Warning(std::string_view message, std::string_view tag = {}) { Write(LogLevel::Warning, message, tag); }
     static void Error(std::string_view message, std::string_view tag = {}) { Write(LogLevel::Error, message, tag); }
     // Logs the exception's text at Error level; a non-std exception is named as such.
-    static void Exception(std::exception_ptr error, std::string_view context = {});
+    static void Exception(std::exception_ptr error, std::string_view context = {}, std::string_view tag = {});
 
     // Adds a handler and returns its id; every handler sees every entry at or above the
     // minimum level. The default handler prints to stderr and is id 0.
@@ -54,7 +58,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogEntry> Entries() const;
-    // Entries whose message contains the text, at the given level (any level when omitted).
+    // Entries whose printed line ("[tag] message") contains the text, at the given level (any
+    // level when omitted).
     int Count(std::string_view text) const;
     int Count(LogLevel level, std::string_view text = {}) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }

@@ -47,8 +47,8 @@ public:
     V* AddLoadedEntry(const K& key) {
         auto [it, added] = this->try_emplace(key);
         if (!added) {
-            engine::Log::Error("[SerializedDictionary] Skipped an entry whose key is already present: " +
-                               ValueText(key));
+            engine::Log::Error("Skipped an entry whose key is already present: " + ValueText(key),
+                               "SerializedDictionary");
             return nullptr;
         }
         return &it->second;

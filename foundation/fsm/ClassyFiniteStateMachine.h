@@ -84,8 +84,9 @@ public:
     void ProcessSignal(TSignal signal) {
         if (_building) {
             // The subclass, and with it its tables, does not exist yet.
-            engine::Log::Warning("[ClassyFiniteStateMachine] Dropped signal " + EnumNameTable<TSignal>::Text(signal) +
-                                 ": sent while the machine was being built");
+            engine::Log::Warning(
+                "Dropped signal " + EnumNameTable<TSignal>::Text(signal) + ": sent while the machine was being built",
+                "ClassyFiniteStateMachine");
             return;
         }
         if (!CanReachNextState(signal)) {

@@ -33,8 +33,9 @@ void PluginListener::Finish(const PluginCallback& callback, const char* handlerN
         callback(message);
     } else {
         // The answer still ends the call; the payload stays out of the log, it may be private.
-        engine::Log::Warning(std::string("[PluginListener] ") + GetSceneObject().Name() + " got " + handlerName +
-                             " but its call has no callback for it; the answer is dropped");
+        engine::Log::Warning(GetSceneObject().Name() + " got " + handlerName +
+                                 " but its call has no callback for it; the answer is dropped",
+                             "PluginListener");
     }
     engine::Destroy(GetSceneObject());
 }

@@ -32,7 +32,7 @@ public:
     template <NamedEnum T>
     static T ParseEnum(std::string_view value) {
         std::string failure;
-        if (std::optional<T> parsed = TryParseEnum<T>(value, failure)) {
+        if (std::optional<T> parsed = TryParseEnum<T>(value, &failure)) {
             return *parsed;
         }
         std::cout << failure << std::endl;
@@ -44,20 +44,20 @@ private:
     static bool StartsNumber(std::string_view text);
 
     template <NamedEnum T>
-    static std::optional<T> TryParseEnum(std::string_view value, std::string& failure) {
+    static std::optional<T> TryParseEnum(std::string_view value, std::string* failure) {
         using Table = EnumNameTable<T>;
         std::string_view text = Trim(value);
         if (text.empty()) {
-            failure = "Must specify valid information for parsing in the string.";
+            *failure = "Must specify valid information for parsing in the string.";
             return std::nullopt;
         }
         std::optional<T> result = StartsNumber(text) ? ParseNumber<T>(text) : ParseNames<T>(text);
         if (!result) {
-            failure = "Requested value '" + std::string(value) + "' was not found.";
+            *failure = "Requested value '" + std::string(value) + "' was not found.";
             return std::nullopt;
         }
         if (!Table::IsMember(*result)) {
-            failure = "Requested value '" + std::string(value) + "' names no member of the enumeration.";
+            *failure = "Requested value '" + std::string(value) + "' names no member of the enumeration.";
             return std::nullopt;
         }
         return result;

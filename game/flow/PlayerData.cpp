@@ -18,6 +18,7 @@
 namespace game {
 namespace {
 
+constexpr const char* Tag = "PlayerData";
 constexpr const char* DefaultTheme = "Day";
 constexpr std::size_t MinMissionCount = 2;
 
@@ -198,12 +199,13 @@ std::string SaveImage(const PlayerData& profile) {
 void RepairSelection(std::vector<std::string>& owned, std::int32_t& used, const char* starting,
                      const std::string& what) {
     if (owned.empty()) {
-        engine::Log::Warning("[PlayerData] The profile owns no " + what + "; giving it \"" + starting + "\"");
+        engine::Log::Warning("The profile owns no " + what + "; giving it \"" + starting + "\"", Tag);
         owned.emplace_back(starting);
     }
     if (used < 0 || static_cast<std::size_t>(used) >= owned.size()) {
-        engine::Log::Warning("[PlayerData] The selected " + what + " " + std::to_string(used) + " is not one of the " +
-                             std::to_string(owned.size()) + " owned; selecting the first");
+        engine::Log::Warning("The selected " + what + " " + std::to_string(used) + " is not one of the " +
+                                 std::to_string(owned.size()) + " owned; selecting the first",
+                             Tag);
         used = 0;
     }
 }
@@ -227,13 +229,9 @@ void PlayerData::Create() {
 
 // A profile without a file will first be asked of the game backend (once accounts are part of
 // the game), which falls back to this same fresh profile when it has none.
+// A fresh profile that could not be written is still the profile: the game starts with it.
 void PlayerData::StartWithoutSaveFile() {
-    try {
-        NewSave();
-    } catch (const std::exception&) {
-        engine::Log::Exception(std::current_exception(), "[PlayerData] The fresh profile could not be saved");
-        return;
-    }
+    NewSave();
     s_Instance->Fulfilled = true;
 }
 
@@ -244,7 +242,7 @@ void PlayerData::ReadOrRecover() {
         Read();
         return;
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("[PlayerData] ") + error.what());
+        engine::Log::Error(error.what(), Tag);
     }
     KeepUnreadableFile();
     StartWithoutSaveFile();
@@ -255,15 +253,15 @@ void PlayerData::KeepUnreadableFile() const {
     std::error_code error;
     std::filesystem::rename(saveFile, kept, error);
     if (error) {
-        engine::Log::Error("[PlayerData] Unable to keep the unreadable save file as " + kept + ": " + error.message());
+        engine::Log::Error("Unable to keep the unreadable save file as " + kept + ": " + error.message(), Tag);
         return;
     }
-    engine::Log::Warning("[PlayerData] The unreadable save file is kept as " + kept);
+    engine::Log::Warning("The unreadable save file is kept as " + kept, Tag);
 }
 
 void PlayerData::NewSave() {
     if (s_Instance == nullptr) {
-        engine::Log::Error("[PlayerData] NewSave without a profile; PlayerData::Create comes first");
+        engine::Log::Error("NewSave without a profile; PlayerData::Create comes first", Tag);
         return;
     }
     PlayerData& profile = *s_Instance;
@@ -283,7 +281,7 @@ void PlayerData::NewSave() {
     profile.rank = 0;
     profile.CheckMissionsCount();
     profile.ShowAds = true;
-    profile.Save();
+    profile.TrySave();
 }
 
 void PlayerData::Destroy() {
@@ -295,6 +293,16 @@ void PlayerData::Save() const {
     if (!engine::Files::WriteAtomic(saveFile, SaveImage(*this), &error)) {
         throw std::runtime_error("Unable to write the save file " + saveFile + ": " + error);
     }
+}
+
+bool PlayerData::TrySave() const {
+    try {
+        Save();
+    } catch (const std::exception& failure) {
+        engine::Log::Error(failure.what(), Tag);
+        return false;
+    }
+    return true;
 }
 
 // Parsed into a fresh profile first, so a file that fails half-way changes nothing here.
@@ -325,7 +333,7 @@ void PlayerData::RepairSelections() {
 void PlayerData::Add(ConsumableType type) {
     std::int32_t& count = consumables[type];
     count = WrappingAdd(count, 1);
-    Save();
+    TrySave();
 }
 
 void PlayerData::Consume(ConsumableType type) {
@@ -337,7 +345,7 @@ void PlayerData::Consume(ConsumableType type) {
     if (owned->second == 0) {
         consumables.erase(owned);
     }
-    Save();
+    TrySave();
 }
 
 void PlayerData::AddCharacter(std::string name) {
@@ -363,13 +371,13 @@ void PlayerData::ClaimMission(const MissionBase* mission) {
                               [mission](const std::shared_ptr<MissionBase>& own) { return own.get() == mission; });
     // A second tap on a claimed mission must not pay it twice.
     if (mission == nullptr || found == missions.end()) {
-        engine::Log::Warning("[PlayerData] Claim of a mission the profile does not hold; nothing granted");
+        engine::Log::Warning("Claim of a mission the profile does not hold; nothing granted", Tag);
         return;
     }
     wallet.SetPremia(WrappingAdd(wallet.Premia(), (*found)->reward));
     missions.erase(found);
     CheckMissionsCount();
-    Save();
+    TrySave();
 }
 
 bool PlayerData::AnyMissionComplete() const {
@@ -404,9 +412,9 @@ void PlayerData::InsertScore(std::int32_t score) {
 
 std::optional<std::string> PlayerData::SelectedCharacterName() const {
     if (usedCharacter < 0 || static_cast<std::size_t>(usedCharacter) >= characters.size()) {
-        engine::Log::Error("[PlayerData] The selected character " + std::to_string(usedCharacter) +
-                           " is not one of the " + std::to_string(characters.size()) +
-                           " owned; the score keeps no name");
+        engine::Log::Error("The selected character " + std::to_string(usedCharacter) + " is not one of the " +
+                               std::to_string(characters.size()) + " owned; the score keeps no name",
+                           Tag);
         return std::nullopt;
     }
     return characters[static_cast<std::size_t>(usedCharacter)];

@@ -1,6 +1,6 @@
 #pragma once
 // PlayerData: the one process-wide player profile, made once by Create and kept for the
-// whole process. Game parts change its public fields directly and call Save when a change
+// whole process. Game parts change its public fields directly and call TrySave when a change
 // must reach the save file; only Add, Consume, ClaimMission and NewSave save by themselves.
 //
 // The save file, "save.bin" in the persistent data folder, is a little-endian image that
@@ -47,7 +47,12 @@ public:
     static void Destroy();
 
     // Rewrites the whole file; throws std::runtime_error when it cannot, the profile unchanged.
+    // Game code saves through TrySave, which holds the policy for a failure.
     void Save() const;
+    // Every save of the game goes through here: a failure is logged once, at Error with the
+    // tag "PlayerData" and its reason, and answered with false; the profile stays in memory
+    // and the next save writes all of it.
+    bool TrySave() const;
     // Throws std::runtime_error for a file that cannot be read whole; the profile is then
     // left exactly as it was. On success the profile is Fulfilled.
     void Read();

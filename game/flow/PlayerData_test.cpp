@@ -13,7 +13,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/io/Files.h"
+#include "game/flow/states/ProfileSaving.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -490,6 +492,33 @@ TEST_F(PlayerDataTest, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     EXPECT_THROW(p.Save(), std::runtime_error);
     EXPECT_EQ(p.wallet.Coins(), 10);
     EXPECT_EQ(ReadSave(), old);
+}
+
+// The data folder's parent is a regular file, so no save can be written even as root.
+TEST_F(PlayerDataTest, ASaveThatFailsIsLoggedOnceAndTheNextGoodSaveWritesTheWholeProfile) {
+    ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / "plain", "a file, not a folder"));
+    engine::Settings::Set("data_dir", (DataDir() / "plain" / "data").string());
+    engine::LogCapture log;
+    ASSERT_NO_THROW(PlayerData::Create());
+    PlayerData& p = *PlayerData::instance();
+    EXPECT_TRUE(p.Fulfilled);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PlayerData] Unable to write the save file"), 1);
+
+    log.Clear();
+    p.wallet.SetCoins(10);
+    EXPECT_NO_THROW(p.Add(ConsumableType::FLY));
+    EXPECT_FALSE(SaveProfileOrLog());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PlayerData] Unable to write the save file"), 2);
+    EXPECT_EQ(log.Entries().size(), 2U);
+
+    p.saveFile = SavePath();
+    EXPECT_TRUE(SaveProfileOrLog());
+    PlayerData back = Reader();
+    back.Read();
+    EXPECT_EQ(back.wallet.Coins(), 10);
+    EXPECT_EQ(back.consumables, p.consumables);
+    EXPECT_EQ(back.characters, p.characters);
+    EXPECT_EQ(back.missions.size(), p.missions.size());
 }
 
 TEST_F(PlayerDataTest, AddAndConsumeCountAndSaveOnlyWhenOwned) {

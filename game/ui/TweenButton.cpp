@@ -113,7 +113,7 @@ void TweenButton::AddAnimated(State state) {
             PlayStateAnimation(State::Disabled);
             break;
         default:
-            engine::Log::Error("[TweenButton] Shouldn't try to add the " + foundation::ValueText(state) + " state");
+            engine::Log::Error("Shouldn't try to add the " + foundation::ValueText(state) + " state", "TweenButton");
             return;
     }
     _currentStates.insert(state);
@@ -152,7 +152,7 @@ void TweenButton::RemoveAnimated(State state) {
             PlayStateAnimation(BaseState());
             break;
         default:
-            engine::Log::Error("[TweenButton] Shouldn't try to remove the " + foundation::ValueText(state) + " state");
+            engine::Log::Error("Shouldn't try to remove the " + foundation::ValueText(state) + " state", "TweenButton");
             return;
     }
     _currentStates.erase(state);

@@ -30,17 +30,15 @@ void DefaultLocalizationLogHandler::HandleRetriesUsed(RequestLocation location, 
 }
 
 void DefaultLocalizationLogHandler::HandleFallbackUsage() {
-    engine::Log::Info(std::string(LOCALIZATION_TAG) + " Using fallback");
+    engine::Log::Info("Using fallback", LogTag);
 }
 
 void DefaultLocalizationLogHandler::HandleCacheMiss() {
-    engine::Log::Info(std::string(LOCALIZATION_TAG) +
-                      " Cache is not up to date and will be updated with the remote localization.");
+    engine::Log::Info("Cache is not up to date and will be updated with the remote localization.", LogTag);
 }
 
 void DefaultLocalizationLogHandler::HandleCacheHit() {
-    engine::Log::Info(std::string(LOCALIZATION_TAG) +
-                      "  Cache is up to date and will be used to build the localization map.");
+    engine::Log::Info(" Cache is up to date and will be used to build the localization map.", LogTag);
 }
 
 }  // namespace localization

@@ -8,6 +8,8 @@ namespace localization {
 class DefaultLocalizationLogHandler final : public ILocalizationLogHandler {
 public:
     static constexpr const char* LOCALIZATION_TAG = "[Localization]";
+    // The same tag as the log's tag argument, which prints it in its brackets.
+    static constexpr const char* LogTag = "Localization";
 
     void HandleLocalizationError(const LocalizationError& error) override;
     void HandleLocalizationFailedRequest(RequestLocation location, std::int64_t responseCode, bool isNetworkError,

@@ -22,7 +22,7 @@ void LocalizationLogger::Deliver(const Call& call) {
         try {
             call(*handler);
         } catch (...) {
-            engine::Log::Exception(std::current_exception(), DefaultLocalizationLogHandler::LOCALIZATION_TAG);
+            engine::Log::Exception(std::current_exception(), {}, DefaultLocalizationLogHandler::LogTag);
         }
     }
 }
@@ -56,8 +56,7 @@ void LocalizationLogger::LogCacheMiss() {
 
 void LocalizationLogger::RegisterListener(std::shared_ptr<ILocalizationLogHandler> handler) {
     if (handler == nullptr) {
-        engine::Log::Warning(std::string(DefaultLocalizationLogHandler::LOCALIZATION_TAG) +
-                             " RegisterListener without a handler: ignored");
+        engine::Log::Warning("RegisterListener without a handler: ignored", DefaultLocalizationLogHandler::LogTag);
         return;
     }
     _listeners().push_back(std::move(handler));

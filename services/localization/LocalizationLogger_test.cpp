@@ -86,7 +86,7 @@ TEST_F(LocalizationLoggerTest, TheDefaultHandlerWritesTheLibraryLines) {
         std::vector<engine::LogEntry> entries = log.Entries();
         ASSERT_EQ(entries.size(), 1U) << line.text;
         EXPECT_EQ(entries[0].level, line.level) << line.text;
-        EXPECT_EQ(entries[0].message, line.text);
+        EXPECT_EQ(entries[0].Line(), line.text);
     }
 }
 

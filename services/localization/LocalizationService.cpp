@@ -48,17 +48,18 @@ void LocalizationService::ResetInstance() {
 LocalizationService::LocalizationService(std::shared_ptr<LocalizationSettings> settings)
     : _settings(std::move(settings)), _importer(_settings) {
     if (_settings == nullptr) {
-        engine::Log::Error(std::string(DefaultLocalizationLogHandler::LOCALIZATION_TAG) +
-                           " No localization settings could be loaded (" + LocalizationSettings::AssetKey +
-                           "): every text shows its fallback");
+        engine::Log::Error(std::string("No localization settings could be loaded (") + LocalizationSettings::AssetKey +
+                               "): every text shows its fallback",
+                           DefaultLocalizationLogHandler::LogTag);
     }
 }
 
 bool LocalizationService::TryInitializeLocalizationMap(const std::string& language) {
     _currentLanguage = LanguageCode::OrDefault(language, GetSupportedLanguages());
     if (_currentLanguage != language) {
-        engine::Log::Warning(std::string(DefaultLocalizationLogHandler::LOCALIZATION_TAG) + " Language code '" +
-                             language + "' is neither well formed nor supported; using '" + _currentLanguage + "'");
+        engine::Log::Warning(
+            "Language code '" + language + "' is neither well formed nor supported; using '" + _currentLanguage + "'",
+            DefaultLocalizationLogHandler::LogTag);
     }
     bool initialized = false;
     try {

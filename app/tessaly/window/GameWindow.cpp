@@ -74,7 +74,8 @@ bool GameWindow::Create(std::string& error) {
     }
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!_renderer) {
-        engine::Log::Info(std::string("[Window] no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        engine::Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software",
+                          "Window");
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!_renderer) {
@@ -83,8 +84,7 @@ bool GameWindow::Create(std::string& error) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer.get(), &info);
-    engine::Log::Info("[Window] video " + driver + ", drawing with " +
-                      (info.name != nullptr ? info.name : "?"));
+    engine::Log::Info("video " + driver + ", drawing with " + (info.name != nullptr ? info.name : "?"), "Window");
     SyncSize();
     return true;
 }

@@ -19,12 +19,13 @@ SDL_Texture* ImageTextures::Get(const std::string& source) {
     std::string path = (engine::Application::AssetsPath() / source).string();
     SurfaceHandle surface(IMG_Load(path.c_str()));
     if (!surface) {
-        engine::Log::Warning("[Window] cannot read the image " + path + " (" + IMG_GetError() + "); it draws as its colour");
+        engine::Log::Warning("cannot read the image " + path + " (" + IMG_GetError() + "); it draws as its colour",
+                             "Window");
         return nullptr;
     }
     texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture) {
-        engine::Log::Warning("[Window] cannot make a texture of " + path + " (" + SDL_GetError() + ")");
+        engine::Log::Warning("cannot make a texture of " + path + " (" + SDL_GetError() + ")", "Window");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

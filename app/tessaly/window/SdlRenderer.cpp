@@ -58,7 +58,7 @@ void SdlRenderer::DrawWorld(int width, int height) {
         SDL_RenderCopy(_target, _picture.get(), nullptr, nullptr) != 0) {
         if (!_showFailed) {
             _showFailed = true;
-            engine::Log::Warning(std::string("[Window] cannot show the world: ") + SDL_GetError());
+            engine::Log::Warning(std::string("cannot show the world: ") + SDL_GetError(), "Window");
         }
         _picture.reset();
     }
@@ -67,11 +67,11 @@ void SdlRenderer::DrawWorld(int width, int height) {
 void SdlRenderer::Capture(int width, int height) {
     _captured.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!_captured) {
-        engine::Log::Error(std::string("[Window] cannot hold a screenshot: ") + SDL_GetError());
+        engine::Log::Error(std::string("cannot hold a screenshot: ") + SDL_GetError(), "Window");
         return;
     }
     if (SDL_RenderReadPixels(_target, nullptr, SDL_PIXELFORMAT_ARGB8888, _captured->pixels, _captured->pitch) != 0) {
-        engine::Log::Error(std::string("[Window] cannot read the frame back: ") + SDL_GetError());
+        engine::Log::Error(std::string("cannot read the frame back: ") + SDL_GetError(), "Window");
         _captured.reset();
     }
 }

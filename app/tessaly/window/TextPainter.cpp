@@ -23,8 +23,9 @@ TTF_Font* TextPainter::Font(int size) {
     if (!font) {
         // Once: every label of every size would fail the same way.
         _fontFailed = true;
-        engine::Log::Error("[Window] cannot open the font " + *_fontPath + " (" + TTF_GetError() +
-                           "); text is not drawn. The setting \"window.font\" names it.");
+        engine::Log::Error("cannot open the font " + *_fontPath + " (" + TTF_GetError() +
+                               "); text is not drawn. The setting \"window.font\" names it.",
+                           "Window");
         return nullptr;
     }
     return (_fonts[size] = std::move(font)).get();
@@ -40,13 +41,13 @@ TextPainter::Label* TextPainter::Render(const LabelKey& key) {
     SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                          static_cast<Uint32>(wrap)));
     if (!surface) {
-        engine::Log::Warning("[Window] cannot render the text \"" + text + "\" (" + TTF_GetError() + ")");
+        engine::Log::Warning("cannot render the text \"" + text + "\" (" + TTF_GetError() + ")", "Window");
         return nullptr;
     }
     Label label;
     label.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!label.texture) {
-        engine::Log::Warning(std::string("[Window] cannot make a texture of a text (") + SDL_GetError() + ")");
+        engine::Log::Warning(std::string("cannot make a texture of a text (") + SDL_GetError() + ")", "Window");
         return nullptr;
     }
     SDL_SetTextureBlendMode(label.texture.get(), SDL_BLENDMODE_BLEND);

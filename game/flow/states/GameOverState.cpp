@@ -84,7 +84,8 @@ void GameOverState::AskForReviewAfterLongRun(std::int32_t score) {
         return;
     }
     if (!s_TryAskingForReview) {
-        engine::Log::Info("[GameOverState] A review would be asked for here; the review module is not in the game yet");
+        engine::Log::Info("A review would be asked for here; the review module is not in the game yet",
+                          "GameOverState");
         return;
     }
     s_TryAskingForReview(CUSTOM_TRIGGER);
@@ -111,7 +112,7 @@ void GameOverState::ShowAdForSoftCurrency() {
         SaveProfileOrLog();
     };
     if (!s_ShowAdForSoftCurrency) {
-        engine::Log::Warning("[GameOverState] No rewarded ad can be shown yet");
+        engine::Log::Warning("No rewarded ad can be shown yet", "GameOverState");
         answer(false);
         return;
     }

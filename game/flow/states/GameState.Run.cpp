@@ -277,7 +277,7 @@ void GameState::ShowRewardedAd() {
         }
     };
     if (!s_ShowAdForLife) {
-        engine::Log::Warning("[GameState] No rewarded ad can be shown yet; the offer goes on");
+        engine::Log::Warning("No rewarded ad can be shown yet; the offer goes on", "GameState");
         answer(false);
         return;
     }

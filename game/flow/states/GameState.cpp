@@ -141,7 +141,7 @@ void GameState::StartGame(bool isSecondChance) {
     m_Finished = false;
     m_PowerupIcons.clear();
     if (!trackManager) {
-        engine::Log::Error("[GameState] No track manager: the run cannot start");
+        engine::Log::Error("No track manager: the run cannot start", "GameState");
         return;
     }
     StartRoutine(trackManager->Begin());
@@ -173,7 +173,7 @@ void GameState::ReturnToMenuAfterFailedLoad() {
     if (LoadingScreen* overlay = LoadingScreen::Instance()) {
         overlay->Hide();
     }
-    engine::Log::Error("[GameState] The run could not be loaded; back to the menu");
+    engine::Log::Error("The run could not be loaded; back to the menu", "GameState");
     if (trackManager) {
         trackManager->End();
         trackManager->SetAttempts(0);

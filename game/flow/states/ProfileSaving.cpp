@@ -1,23 +1,17 @@
 #include "game/flow/states/ProfileSaving.h"
 
-#include <exception>
-
 #include "engine/core/Log.h"
 #include "game/flow/PlayerData.h"
 
 namespace game {
 
-void SaveProfileOrLog() {
+bool SaveProfileOrLog() {
     PlayerData* profile = PlayerData::instance();
     if (profile == nullptr) {
-        engine::Log::Error("The profile is not loaded; nothing to save");
-        return;
+        engine::Log::Error("The profile is not loaded; nothing to save", "PlayerData");
+        return false;
     }
-    try {
-        profile->Save();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The profile could not be saved: ") + e.what());
-    }
+    return profile->TrySave();
 }
 
 }  // namespace game

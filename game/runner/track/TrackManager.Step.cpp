@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
@@ -219,12 +217,7 @@ void TrackManager::RaiseRank() {
     std::int32_t rank = profile->rank;
     if (_worldDistance > static_cast<float>(rank) * kRankDistance + kRankDistance) {
         profile->rank = rank + 1;
-        try {
-            profile->Save();
-        } catch (const std::exception& e) {
-            // The rank stays in the profile and goes out with its next save.
-            engine::Log::Warning(std::string("Unable to save the profile. ") + e.what());
-        }
+        profile->TrySave();
     }
     profile->UpdateMissions(*this);
 }

@@ -10,14 +10,14 @@ std::string LocalizationKey::Localize(const std::vector<FormatArgument>& paramet
     if (LocalizationSystem* system = LocalizationSystem::Instance()) {
         return system->Localize(_key, _fallback, parameters);
     }
-    engine::Log::Warning("[LocalizationKey] No LocalizationSystem is loaded; showing the fallback of " + ToString());
+    engine::Log::Warning("No LocalizationSystem is loaded; showing the fallback of " + ToString(), "LocalizationKey");
     if (parameters.empty()) {
         return _fallback;
     }
     try {
         return CompositeFormat::Format(_fallback, parameters);
     } catch (const FormatError& error) {
-        engine::Log::Error("[LocalizationKey] Fallback of " + ToString() + " shown unformatted: " + error.what());
+        engine::Log::Error("Fallback of " + ToString() + " shown unformatted: " + error.what(), "LocalizationKey");
         return _fallback;
     }
 }

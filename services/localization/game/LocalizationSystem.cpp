@@ -55,7 +55,7 @@ std::string LocalizationSystem::Localize(const std::string& key, const std::stri
         return CompositeFormat::Format(text, formattingParameters);
     } catch (const FormatError& error) {
         if (_reportedFormats.insert(text).second) {
-            engine::Log::Error(Tag() + "Text of '" + key + "' shown unformatted: " + error.what());
+            engine::Log::Error("Text of '" + key + "' shown unformatted: " + error.what(), "LocalizationSystem");
         }
         return text;
     }

@@ -16,8 +16,9 @@ void LocalizeTextLabel::UpdateLocalizedText() {
         const LocalizationField& field = _localizationFields[i];
         engine::Text* label = field.textField.Get();
         if (label == nullptr) {
-            engine::Log::Warning("[LocalizeTextLabel] Field " + std::to_string(i) + " of '" + GetSceneObject().Name() +
-                                 "' has no text label: " + field._localizationKey.ToString());
+            engine::Log::Warning("Field " + std::to_string(i) + " of '" + GetSceneObject().Name() +
+                                     "' has no text label: " + field._localizationKey.ToString(),
+                                 "LocalizeTextLabel");
             continue;
         }
         std::vector<FormatArgument> arguments(field.args.begin(), field.args.end());
