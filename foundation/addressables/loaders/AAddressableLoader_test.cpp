@@ -31,7 +31,7 @@ public:
 class LoaderTest : public testing::AddressableTest {
 protected:
     LoaderTest() {
-        Add("Sounds/Jump", "audio/jump", {{"type", "AudioClip"}, {"fields", {{"source", "jump.ogg"}}}});
+        AddAddressable("Sounds/Jump", "audio/jump", {{"type", "AudioClip"}, {"fields", {{"source", "jump.ogg"}}}});
     }
 
     // An object with a UI image, a binding to `queue` (unless told otherwise) and an image loader.
