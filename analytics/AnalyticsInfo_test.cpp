@@ -31,9 +31,9 @@ public:
     std::shared_ptr<const AnalyticsPlatformInfo> platform;
 };
 
-class AnalyticsInfoTest : public testsupport::EngineTest {};
+using testsupport::EngineTest;
 
-TEST_F(AnalyticsInfoTest, TheAppRecordLowerCasesItsTextsAndKeepsTheSkuOnlyWhileSubscribed) {
+TEST_F(EngineTest, TheAppRecordLowerCasesItsTextsAndKeepsTheSkuOnlyWhileSubscribed) {
     AnalyticsAppInfo app = App(false);
     EXPECT_EQ(app.CurrentScreen(), "menu");
     EXPECT_EQ(app.SourceAppMarket(), "googleplay");
@@ -57,7 +57,7 @@ TEST_F(AnalyticsInfoTest, TheAppRecordLowerCasesItsTextsAndKeepsTheSkuOnlyWhileS
               "écran");
 }
 
-TEST_F(AnalyticsInfoTest, CreatedAtIsTheLocalTimeOfConstruction) {
+TEST_F(EngineTest, CreatedAtIsTheLocalTimeOfConstruction) {
     using namespace std::chrono;
     sys_days day = year{2024} / March / 9;
     engine::Time::SetWallClock(engine::WallClock::Fixed(day + hours{13} + minutes{5} + seconds{7}, -3 * 3600));
@@ -67,7 +67,7 @@ TEST_F(AnalyticsInfoTest, CreatedAtIsTheLocalTimeOfConstruction) {
     engine::Time::SetWallClock(engine::WallClock::System());
 }
 
-TEST_F(AnalyticsInfoTest, ThePlatformRecordKeepsTheConnectivityOfItsConstruction) {
+TEST_F(EngineTest, ThePlatformRecordKeepsTheConnectivityOfItsConstruction) {
     engine::Settings::Set("network.reachability", "offline");
     AnalyticsPlatformInfo platform(DeviceType::Phone, "ID-1", "America/Sao_Paulo", "Samsung", "pt-BR", "Android",
                                    "Android OS", "13 QP1A");
@@ -81,7 +81,7 @@ TEST_F(AnalyticsInfoTest, ThePlatformRecordKeepsTheConnectivityOfItsConstruction
     EXPECT_EQ(AnalyticsPlatformInfo(DeviceType::Tablet, "", "", "", "", "", "", "").InternetStatus(), "wifi");
 }
 
-TEST_F(AnalyticsInfoTest, DefaultParametersComeFromBothRecordsWithTheDeviceWinning) {
+TEST_F(EngineTest, DefaultParametersComeFromBothRecordsWithTheDeviceWinning) {
     auto providers = std::make_shared<Providers>();
     providers->app = std::make_shared<AnalyticsAppInfo>(App(false));
     providers->app->CustomDefaultParameters() = {{"platform", "custom"}, {"userId", "custom-user"}, {"extra", "x"}};

@@ -9,9 +9,9 @@
 namespace game {
 namespace {
 
-class GameEventsTest : public testsupport::EngineTest {};
+using testsupport::EngineTest;
 
-TEST_F(GameEventsTest, DeathCarriesTheRunInTypedParameters) {
+TEST_F(EngineTest, DeathCarriesTheRunInTypedParameters) {
     DeathEvent death("Trash Cat", "ObstacleBin", 12, 0, 3400, 250.5F, "run-1", "SegmentA");
     EXPECT_EQ(death.Name(), "death");
     EXPECT_EQ(death.Revision(), 0);
@@ -33,7 +33,7 @@ TEST_F(GameEventsTest, DeathCarriesTheRunInTypedParameters) {
     EXPECT_EQ(DeathEvent("c", "", 0, 0, 0, 0.0F, "r", "m").Parameters().at("audioOn"), "Boolean:False");
 }
 
-TEST_F(GameEventsTest, ExternalAppOpenWritesItsParametersOnlyWhenFinished) {
+TEST_F(EngineTest, ExternalAppOpenWritesItsParametersOnlyWhenFinished) {
     ExternalAppOpenAnalyticsEvent open("ladder", "com.example.flagship");
     EXPECT_EQ(open.Name(), "external_app_open");
     EXPECT_EQ(open.Revision(), 0);

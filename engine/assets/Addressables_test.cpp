@@ -49,25 +49,20 @@ protected:
         TypeBuilder<Texture>("Texture").Field("source", &Texture::source);
         TypeBuilder<Badge>("Badge").Field("value", &Badge::value);
         Badge::awakened = 0;
-        Add("Icons/Coin", "ui/coin", {{"type", "Sprite"}, {"fields", {{"source", "coin.png"}}}}, {"icons"});
-        Add("Icons/Gem", "ui/gem", {{"type", "Sprite"}, {"fields", {{"source", "gem.png"}}}}, {"icons"});
-        Add("Textures/Sky", "ui/sky", {{"type", "Texture"}}, {"icons"});
-        Add("Prefabs/Badge", "templates/badge",
-            nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Badge",
+        AddAddressable("Icons/Coin", "ui/coin", {{"type", "Sprite"}, {"fields", {{"source", "coin.png"}}}}, {"icons"});
+        AddAddressable("Icons/Gem", "ui/gem", {{"type", "Sprite"}, {"fields", {{"source", "gem.png"}}}}, {"icons"});
+        AddAddressable("Textures/Sky", "ui/sky", {{"type", "Texture"}}, {"icons"});
+        AddAddressable("Prefabs/Badge", "templates/badge",
+                       nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Badge",
                 "components": [{"type": "Badge", "fields": {"value": 7}}]}})"));
-        Add("Scenes/Extra", "scenes/Extra", nlohmann::json::parse(R"({"type": "Scene", "objects": [{"name": "Extra"}]})"));
+        AddAddressable("Scenes/Extra", "scenes/Extra",
+                       nlohmann::json::parse(R"({"type": "Scene", "objects": [{"name": "Extra"}]})"));
         SceneManager::CreateScene("Main");
     }
 
     // Journals the routines write to outlive them: the engine goes down in TearDown.
     std::vector<std::string> finished;
     bool canceled = false;
-
-    static void Add(const std::string& address, const std::string& key, nlohmann::json document,
-                    std::vector<std::string> labels = {}) {
-        Assets::AddDocument(key, std::move(document));
-        Addressables::AddEntry({address, key, std::move(labels)});
-    }
 
     static std::string ErrorOf(const AddressableHandle& handle) {
         try {

@@ -51,12 +51,12 @@ private:
     int _frames = 0;
 };
 
-class EngineTest : public testsupport::EngineTest {
+class EngineJournalTest : public testsupport::EngineTest {
 protected:
     Journal journal;
 };
 
-TEST_F(EngineTest, FrameSectionsRunInTheFixedOrder) {
+TEST_F(EngineJournalTest, FrameSectionsRunInTheFixedOrder) {
     SceneObject::Create("probe").AddComponent<FrameProbe>(&journal);
     Step(3);
     EXPECT_EQ(journal, (Journal{"start", "update", "late",                      // frame 1
@@ -64,7 +64,7 @@ TEST_F(EngineTest, FrameSectionsRunInTheFixedOrder) {
                                 "task"}));                                    // frame 3
 }
 
-TEST_F(EngineTest, TheFrameDeltaIsClampedAndTimeScaleOnlySlowsScaledTime) {
+TEST_F(EngineJournalTest, TheFrameDeltaIsClampedAndTimeScaleOnlySlowsScaledTime) {
     GetEngine().Step(0.5);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
     Time::SetTimeScale(0.0f);
@@ -75,7 +75,7 @@ TEST_F(EngineTest, TheFrameDeltaIsClampedAndTimeScaleOnlySlowsScaledTime) {
     EXPECT_EQ(Time::FrameCount(), 2);
 }
 
-TEST_F(EngineTest, RunFramesStopsWhenTheGameQuits) {
+TEST_F(EngineJournalTest, RunFramesStopsWhenTheGameQuits) {
     class Quitter : public Component {
     protected:
         void Update() override {

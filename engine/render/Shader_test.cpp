@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-using ShaderTest = testsupport::EngineTest;
+using testsupport::EngineTest;
 
-TEST_F(ShaderTest, GlobalValuesByPropertyId) {
+TEST_F(EngineTest, GlobalValuesByPropertyId) {
     int curvature = Shader::PropertyToID("_WorldCurvature");
     int blinking = Shader::PropertyToID("_BlinkingValue");
     int ambient = Shader::PropertyToID("_AmbientColor");

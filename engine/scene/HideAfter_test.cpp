@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-class HideAfterTest : public testsupport::EngineTest {};
+using testsupport::EngineTest;
 
-TEST_F(HideAfterTest, EachShowingLastsItsTimeOfGameTime) {
+TEST_F(EngineTest, EachShowingLastsItsTimeOfGameTime) {
     SceneObject& arrow = SceneObject::Create("Arrow");
     arrow.AddComponent<HideAfter>().seconds = 0.5f;
     Step(10);  // a third of a second at 30 frames a second

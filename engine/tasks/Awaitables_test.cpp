@@ -14,9 +14,8 @@
 namespace engine {
 namespace {
 
-class AwaitablesTest : public testing::TaskTestBase {};
-
 using testing::Alive;
+using testing::TaskTest;
 
 Task<void> DelayThenLog(int milliseconds, DelayType type, std::string name, std::vector<std::string>* log) {
     co_await Delay(milliseconds, type);
@@ -66,7 +65,7 @@ Task<void> AwaitMade(std::function<detail::SchedulerAwaiter(CancellationToken)> 
     co_await make(token);
 }
 
-TEST_F(AwaitablesTest, ScaledDelayStandsStillAtTimeScaleZeroWhileTheOthersGoOn) {
+TEST_F(TaskTest, ScaledDelayStandsStillAtTimeScaleZeroWhileTheOthersGoOn) {
     std::vector<std::string> log;
     Time::SetTimeScale(0.0f);
     DelayThenLog(300, DelayType::Scaled, "scaled", &log).Forget();
@@ -89,7 +88,7 @@ TEST_F(AwaitablesTest, ScaledDelayStandsStillAtTimeScaleZeroWhileTheOthersGoOn) 
     EXPECT_EQ(log.back(), "scaled");
 }
 
-TEST_F(AwaitablesTest, DelaysResumeInWakeOrderAndEqualWakesInAwaitOrder) {
+TEST_F(TaskTest, DelaysResumeInWakeOrderAndEqualWakesInAwaitOrder) {
     std::vector<std::string> log;
     int alive = 0;
     std::vector<TaskHandle<void>> handles;
@@ -108,7 +107,7 @@ TEST_F(AwaitablesTest, DelaysResumeInWakeOrderAndEqualWakesInAwaitOrder) {
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
 }
 
-TEST_F(AwaitablesTest, WorkParkedDuringAPassWaitsForTheNextOne) {
+TEST_F(TaskTest, WorkParkedDuringAPassWaitsForTheNextOne) {
     int count = 0;
     CountDelayZero(&count).Forget();
     EXPECT_EQ(count, 0);
@@ -118,7 +117,7 @@ TEST_F(AwaitablesTest, WorkParkedDuringAPassWaitsForTheNextOne) {
     EXPECT_EQ(count, 2);
 }
 
-TEST_F(AwaitablesTest, NextFrameResumesInALaterFrameOnly) {
+TEST_F(TaskTest, NextFrameResumesInALaterFrameOnly) {
     std::vector<std::int64_t> frames;
     LogFrames(&frames).Forget();
     TaskScheduler::RunFrameWaits();
@@ -130,7 +129,7 @@ TEST_F(AwaitablesTest, NextFrameResumesInALaterFrameOnly) {
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
 }
 
-TEST_F(AwaitablesTest, EndOfFrameResumesAtTheEndOfFrameStageOnly) {
+TEST_F(TaskTest, EndOfFrameResumesAtTheEndOfFrameStageOnly) {
     std::vector<std::int64_t> frames;
     LogEndsOfFrame(&frames).Forget();
     Frame();
@@ -142,7 +141,7 @@ TEST_F(AwaitablesTest, EndOfFrameResumesAtTheEndOfFrameStageOnly) {
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
 }
 
-TEST_F(AwaitablesTest, WaitUntilChecksAtOnceThenPollsOncePerStage) {
+TEST_F(TaskTest, WaitUntilChecksAtOnceThenPollsOncePerStage) {
     int polls = 0;
     bool ready = false;
     TaskHandle<void> waiting = Start(WaitFor([&] {
@@ -174,7 +173,7 @@ TEST_F(AwaitablesTest, WaitUntilChecksAtOnceThenPollsOncePerStage) {
     EXPECT_THROW(static_cast<void>(WaitUntil(nullptr)), std::invalid_argument);
 }
 
-TEST_F(AwaitablesTest, WhenAllWaitsForEveryChildAndRethrowsTheFirstFailure) {
+TEST_F(TaskTest, WhenAllWaitsForEveryChildAndRethrowsTheFirstFailure) {
     std::vector<std::string> log;
     std::vector<Task<void>> tasks;
     tasks.push_back(DelayThenLog(200, DelayType::Scaled, "b", &log));
@@ -208,7 +207,7 @@ TEST_F(AwaitablesTest, WhenAllWaitsForEveryChildAndRethrowsTheFirstFailure) {
     EXPECT_TRUE(Start(WhenAll({})).IsDone());
 }
 
-TEST_F(AwaitablesTest, CancellingWhenAllThrowsAtTheNextStageAndDestroysTheChildren) {
+TEST_F(TaskTest, CancellingWhenAllThrowsAtTheNextStageAndDestroysTheChildren) {
     std::vector<std::string> log;
     int alive = 0;
     CancellationTokenSource source;
@@ -228,7 +227,7 @@ TEST_F(AwaitablesTest, CancellingWhenAllThrowsAtTheNextStageAndDestroysTheChildr
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
 }
 
-TEST_F(AwaitablesTest, CancelledTokenEndsEveryKindOfWait) {
+TEST_F(TaskTest, CancelledTokenEndsEveryKindOfWait) {
     const std::vector<std::pair<const char*, std::function<detail::SchedulerAwaiter(CancellationToken)>>> waits = {
         {"NextFrame", [](CancellationToken t) { return NextFrame(t); }},
         {"EndOfFrame", [](CancellationToken t) { return EndOfFrame(t); }},

@@ -73,6 +73,7 @@ TEST(Cancellation, DisposedSourceRefusesToCancelAndDropsItsCallbacks) {
     EXPECT_FALSE(token.IsCancellationRequested());
 }
 
+// Means something under the sanitizer build only: a reset that touched the dead source would read freed memory.
 TEST(Cancellation, RegistrationOutlivingItsSourceIsHarmless) {
     CancellationRegistration registration;
     {

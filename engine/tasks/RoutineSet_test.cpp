@@ -12,10 +12,7 @@
 namespace engine {
 namespace {
 
-class RoutineSetTest : public testing::TaskTestBase {
-protected:
-    static void Frame() { TaskTestBase::Frame(0.1, true); }
-};
+using testing::TaskTest;
 
 using testing::Alive;
 
@@ -104,7 +101,7 @@ Task<void> DropOwner(std::unique_ptr<RoutineSet>* owner, int* alive) {
     co_await EndOfFrame();
 }
 
-TEST_F(RoutineSetTest, StopAllAndTheDestructorDestroyEverySuspendedRoutine) {
+TEST_F(TaskTest, StopAllAndTheDestructorDestroyEverySuspendedRoutine) {
     int alive = 0;
     {
         RoutineSet set;
@@ -120,10 +117,10 @@ TEST_F(RoutineSetTest, StopAllAndTheDestructorDestroyEverySuspendedRoutine) {
     }
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-    Frame();
+    WholeFrame();
 }
 
-TEST_F(RoutineSetTest, RoutineStoppingItsOwnSetStopsAtItsNextWaitWhateverResumedIt) {
+TEST_F(TaskTest, RoutineStoppingItsOwnSetStopsAtItsNextWaitWhateverResumedIt) {
     const std::pair<const char*, ResumedBy> paths[] = {
         {"start", ResumedBy::Start},
         {"scheduler", ResumedBy::Scheduler},
@@ -140,39 +137,39 @@ TEST_F(RoutineSetTest, RoutineStoppingItsOwnSetStopsAtItsNextWaitWhateverResumed
         set.Start(WaitForever(&alive));
         set.Start(StopOwnSet(path, &triggers, &set, &log, &alive));
 
-        Frame();
+        WholeFrame();
         triggers.completion.TrySetResult();
         triggers.cancellation.Cancel();
         EXPECT_EQ(log, (std::vector<std::string>{"stopping", "runs on to its next wait"}));
         EXPECT_EQ(alive, 0);
         EXPECT_EQ(set.Count(), 0u);
         EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
-        Frame();
+        WholeFrame();
         EXPECT_EQ(log.size(), 2u);
     }
 }
 
-TEST_F(RoutineSetTest, NoFrameOfAStoppedRoutineIsResumedAgain) {
+TEST_F(TaskTest, NoFrameOfAStoppedRoutineIsResumedAgain) {
     RoutineSet set;
     std::vector<std::string> log;
     set.Start(ParentOfStopper(&set, &log));
-    Frame();
+    WholeFrame();
     EXPECT_EQ(log, std::vector<std::string>{"stopped"});
 
     log.clear();
     CancellationTokenSource source;
     set.Start(Siblings(&set, &source, &log));
-    Frame();
+    WholeFrame();
     EXPECT_EQ(log, std::vector<std::string>{"cancelled"});
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
 }
 
-TEST_F(RoutineSetTest, RoutineMayDestroyTheSetThatOwnsIt) {
+TEST_F(TaskTest, RoutineMayDestroyTheSetThatOwnsIt) {
     int alive = 0;
     auto set = std::make_unique<RoutineSet>();
     set->Start(DropOwner(&set, &alive));
     set->Start(WaitForever(&alive));
-    Frame();
+    WholeFrame();
     EXPECT_EQ(set, nullptr);
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);

@@ -16,10 +16,7 @@
 namespace engine {
 namespace {
 
-class TaskSchedulerTest : public testing::TaskTestBase {
-protected:
-    static void Frame() { TaskTestBase::Frame(0.1, true); }
-};
+using testing::TaskTest;
 
 using testing::Alive;
 
@@ -66,7 +63,7 @@ Task<void> ParkUnderParent(WaitKind kind, TaskCompletionSource<void> completion,
     co_await WhenAll(std::move(children));
 }
 
-TEST_F(TaskSchedulerTest, PostIsThreadSafeAndRunsInTheNextTaskStage) {
+TEST_F(TaskTest, PostIsThreadSafeAndRunsInTheNextTaskStage) {
     LogCapture capture;
     int ran = 0;
     std::vector<std::thread> threads;
@@ -92,18 +89,18 @@ TEST_F(TaskSchedulerTest, PostIsThreadSafeAndRunsInTheNextTaskStage) {
     EXPECT_EQ(ran, 2000);
 }
 
-TEST_F(TaskSchedulerTest, TaskStageRunsActionsThenFrameWaitsThenDelaysThenPolls) {
+TEST_F(TaskTest, TaskStageRunsActionsThenFrameWaitsThenDelaysThenPolls) {
     std::vector<std::string> log;
     WaitThenLog([] { return WaitUntil([] { return Time::FrameCount() > 0; }); }, "poll", &log).Forget();
     WaitThenLog([] { return Delay(0); }, "delay", &log).Forget();
     WaitThenLog([] { return EndOfFrame(); }, "end of frame", &log).Forget();
     WaitThenLog([] { return NextFrame(); }, "next frame", &log).Forget();
     TaskScheduler::Post([&log] { log.push_back("action"); });
-    Frame();
+    WholeFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"action", "next frame", "delay", "poll", "end of frame"}));
 }
 
-TEST_F(TaskSchedulerTest, DestroyingASuspendedRootUnlinksEveryKindOfWait) {
+TEST_F(TaskTest, DestroyingASuspendedRootUnlinksEveryKindOfWait) {
     const std::pair<const char*, WaitKind> kinds[] = {
         {"next frame", WaitKind::NextFrame}, {"end of frame", WaitKind::EndOfFrame},
         {"scaled", WaitKind::Scaled},        {"unscaled", WaitKind::Unscaled},
@@ -122,13 +119,13 @@ TEST_F(TaskSchedulerTest, DestroyingASuspendedRootUnlinksEveryKindOfWait) {
         EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
         // Whatever would have resumed the waits finds nothing to resume.
         for (int i = 0; i < 6; ++i) {
-            Frame();
+            WholeFrame();
         }
         completion.TrySetResult();
     }
 }
 
-TEST_F(TaskSchedulerTest, ResetFromInsideATaskStopsItAtItsNextWait) {
+TEST_F(TaskTest, ResetFromInsideATaskStopsItAtItsNextWait) {
     std::vector<std::string> log;
     TaskScheduler::Post([&log] { log.push_back("dropped"); });
     ResetFromInside(&log).Forget();
@@ -139,7 +136,7 @@ TEST_F(TaskSchedulerTest, ResetFromInsideATaskStopsItAtItsNextWait) {
     EXPECT_EQ(log, (std::vector<std::string>{"dropped", "reset"}));
     EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
     for (int i = 0; i < 20; ++i) {
-        Frame();
+        WholeFrame();
     }
     EXPECT_EQ(log.size(), 2u);
 

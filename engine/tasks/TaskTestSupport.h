@@ -9,13 +9,13 @@
 
 namespace engine::testing {
 
-class TaskTestBase : public ::testing::Test {
+class TaskTest : public ::testing::Test {
 protected:
-    TaskTestBase() {
+    TaskTest() {
         TaskScheduler::Reset();
         Time::Reset();
     }
-    ~TaskTestBase() override {
+    ~TaskTest() override {
         TaskScheduler::Reset();
         TaskScheduler::SetUnobservedExceptionHandler({});
         Time::Reset();
@@ -29,6 +29,8 @@ protected:
             TaskScheduler::RunEndOfFrame();
         }
     }
+    // A frame with its end-of-frame waits.
+    static void WholeFrame() { Frame(0.1, true); }
 };
 
 // Counts live frames: a local of this type dies with the frame it lives in.

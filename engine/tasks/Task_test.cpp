@@ -13,9 +13,8 @@
 namespace engine {
 namespace {
 
-class TaskTest : public testing::TaskTestBase {};
-
 using testing::Alive;
+using testing::TaskTest;
 
 Task<int> Immediate(int value) { co_return value; }
 

@@ -9,7 +9,6 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
-#include "engine/core/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Transform.h"
@@ -19,9 +18,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
+
+using testsupport::UiTestCanvas;
 
 using Journal = std::vector<std::string>;
 
@@ -56,27 +58,11 @@ public:
 
 class EventSystemTest : public testsupport::EngineTest {
 protected:
-    EventSystemTest() {
-        RegisterEngineTypes();
-        Screen::SetSize(400, 800);
-    }
-    ~EventSystemTest() override { Screen::Reset(); }
-
-    static SceneObject& MakeCanvas(const char* name, int order) {
-        SceneObject& o = SceneObject::Create(name);
-        o.AddComponent<Canvas>().SetSortingOrder(order);
-        o.AddComponent<RectTransform>();
-        return o;
-    }
+    EventSystemTest() { RegisterEngineTypes(); }
 
     // A centred image of `size` with its centre offset by `at`.
     static SceneObject& Widget(const char* name, SceneObject& parent, Vector2 at, Vector2 size) {
-        SceneObject& o = SceneObject::Create(name, &parent.GetTransform());
-        auto& rect = o.AddComponent<RectTransform>();
-        rect.SetAnchoredPosition(at);
-        rect.SetSizeDelta(size);
-        o.AddComponent<Image>();
-        return o;
+        return UiTestCanvas::Widget(name, parent, {.position = at, .size = size});
     }
 
     template <class T = Recorder>
@@ -91,13 +77,14 @@ protected:
         return hit != nullptr ? hit->Name() : "";
     }
 
+    UiTestCanvas _screen{400, 800};
     Journal _journal;
     int _clicks = 0;
 };
 
 TEST_F(EventSystemTest, RaycastFindsTheTopmostGraphicThatTakesThePointer) {
-    SceneObject& low = MakeCanvas("Low", 5);
-    SceneObject& high = MakeCanvas("High", 6);
+    SceneObject& low = UiTestCanvas::AddCanvas("Low", 5);
+    SceneObject& high = UiTestCanvas::AddCanvas("High", 6);
     Widget("Back", low, {}, {400, 800});
     Widget("Front", low, {}, {100, 100});
     Widget("Banner", high, {0, 300}, {400, 100});
@@ -129,7 +116,7 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostGraphicThatTakesThePointer) {
 }
 
 TEST_F(EventSystemTest, ClickReachesTheHandlerAboveTheGraphicWithItsButtonAndPointer) {
-    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    SceneObject& canvas = UiTestCanvas::AddCanvas("Canvas", 0);
     SceneObject& play = Widget("Play", canvas, {}, {200, 100});
     Record(play);
     Button& button = play.AddComponent<Button>();
@@ -153,7 +140,7 @@ TEST_F(EventSystemTest, ClickReachesTheHandlerAboveTheGraphicWithItsButtonAndPoi
 }
 
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndCancelsThePressBelow) {
-    SceneObject& canvas = MakeCanvas("Canvas", 0);
+    SceneObject& canvas = UiTestCanvas::AddCanvas("Canvas", 0);
     SceneObject& list = Widget("List", canvas, {}, {400, 800});
     Record<DragRecorder>(list);
     SceneObject& row = Widget("Row", list, {}, {400, 100});

@@ -6,51 +6,37 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
 
+using testsupport::RectLayout;
+using testsupport::UiTestCanvas;
+
 class InputFieldTest : public testsupport::EngineTest {
 protected:
     InputFieldTest() {
-        Screen::SetSize(400, 200);
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>();
-        SceneObject& back = SceneObject::Create("Back", &canvas.GetTransform());
-        auto& backRect = back.AddComponent<RectTransform>();
-        backRect.SetAnchorMin({0, 0});
-        backRect.SetAnchorMax({1, 1});
-        backRect.SetSizeDelta({0, 0});
-        back.AddComponent<Image>();
-
-        SceneObject& field = SceneObject::Create("Email", &back.GetTransform());
-        auto& fieldRect = field.AddComponent<RectTransform>();
-        fieldRect.SetSizeDelta({300, 50});
-        fieldRect.SetAnchoredPosition({0, 50});  // off the backdrop's centre, where a press deselects it
-        field.AddComponent<Image>();
+        SceneObject& back = UiTestCanvas::Widget("Back", UiTestCanvas::AddCanvas(), RectLayout::Stretched());
+        // Off the backdrop's centre, where a press deselects it.
+        SceneObject& field = UiTestCanvas::Widget("Email", back, {.position = {0, 50}, .size = {300, 50}});
         _field = &field.AddComponent<InputField>();
-        SceneObject& label = SceneObject::Create("Label", &field.GetTransform());
-        label.AddComponent<RectTransform>();
-        _label = &label.AddComponent<Text>();
+        _label = &UiTestCanvas::Element("Label", field).GetSceneObject().AddComponent<Text>();
         _label->SetRaycastTarget(false);
         _field->SetTextComponent(_label);
         _field->OnValueChanged().Add([this](const std::string& t) { _changes.push_back(t); });
         _field->OnEndEdit().Add([this](const std::string& t) { _ends.push_back(t); });
     }
-    ~InputFieldTest() override { Screen::Reset(); }
 
+    UiTestCanvas _screen{400, 200};
     InputField* _field = nullptr;
     Text* _label = nullptr;
     std::vector<std::string> _changes;

@@ -5,35 +5,26 @@
 #include "engine/core/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
 
+using testsupport::RectLayout;
+using testsupport::UiTestCanvas;
+
 class RectTransformTest : public testsupport::EngineTest {
 protected:
     RectTransformTest() {
-        Screen::SetSize(1000, 500);
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>();
-        _panel = &Element("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-    }
-    ~RectTransformTest() override { Screen::Reset(); }
-
-    static RectTransform& Element(const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
-                                  Vector2 pivot, Vector2 position, Vector2 size) {
-        SceneObject& o = SceneObject::Create(name, &parent.GetTransform());
-        auto& rect = o.AddComponent<RectTransform>();
-        rect.SetAnchorMin(anchorMin);
-        rect.SetAnchorMax(anchorMax);
-        rect.SetPivot(pivot);
-        rect.SetAnchoredPosition(position);
-        rect.SetSizeDelta(size);
-        return rect;
+        _panel = &UiTestCanvas::Element("Panel", UiTestCanvas::AddCanvas(), RectLayout::Stretched());
     }
 
+    static RectTransform& Element(const char* name, RectTransform& parent, const RectLayout& layout) {
+        return UiTestCanvas::Element(name, parent.GetSceneObject(), layout);
+    }
+
+    UiTestCanvas _screen{1000, 500};
     RectTransform* _panel = nullptr;
 };
 
@@ -47,27 +38,27 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* label) {
 TEST_F(RectTransformTest, AnchorsPivotsAndOffsetsPlaceTheRectangleInTheParent) {
     struct Case {
         const char* label;
-        Vector2 anchorMin, anchorMax, pivot, position, size;
+        RectLayout layout;
         Rect expected;
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 225, 100, 50}},
-        {"bottom left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
-        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {890, 430, 100, 50}},
-        {"pivot at its own corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {500, 250, 100, 50}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 980, 460}},
-        {"stretched along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 100}, {0, 390, 1000, 100}},
-        {"stretched lower half, off centre", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {30, 0}, {0, 0}, {30, 0, 1000, 250}},
+        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {450, 225, 100, 50}},
+        {"bottom left corner", {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}}, {10, 20, 100, 50}},
+        {"top right corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}}, {890, 430, 100, 50}},
+        {"pivot at its own corner", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}}, {500, 250, 100, 50}},
+        {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}, {10, 20, 980, 460}},
+        {"stretched along the top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 100}}, {0, 390, 1000, 100}},
+        {"stretched lower half, off centre", {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {30, 0}, {0, 0}}, {30, 0, 1000, 250}},
     };
     for (const Case& c : cases) {
-        RectTransform& rect = Element(c.label, _panel->GetSceneObject(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.size);
+        RectTransform& rect = Element(c.label, *_panel, c.layout);
         ExpectRect(rect.GetWorldRect(), c.expected, c.label);
         EXPECT_NEAR(rect.GetRect().width, c.expected.width, 1e-3f) << c.label;
     }
 }
 
 TEST_F(RectTransformTest, OffsetsMoveTheCornersAndReadBack) {
-    RectTransform& cell = Element("Cell", _panel->GetSceneObject(), {0, 1}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    RectTransform& cell = Element("Cell", *_panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     cell.SetOffsetMax({0, -10});
     cell.SetOffsetMin({0, -110});
     ExpectRect(cell.GetWorldRect(), {0, 390, 1000, 100}, "cell");
@@ -78,7 +69,7 @@ TEST_F(RectTransformTest, OffsetsMoveTheCornersAndReadBack) {
 }
 
 TEST_F(RectTransformTest, WorldPositionsAreCanvasPixelsAndDirectMovesAreKept) {
-    RectTransform& badge = Element("Badge", _panel->GetSceneObject(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-50, -50}, {20, 20});
+    RectTransform& badge = Element("Badge", *_panel, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-50, -50}, {20, 20}});
     EXPECT_EQ(badge.GetWorldRect().Center(), Vector2(950, 450));
     Vector3 world = badge.GetTransform().Position();
     EXPECT_EQ(Vector2(world.x, world.y), Vector2(950, 450));
@@ -95,7 +86,7 @@ TEST_F(RectTransformTest, WorldPositionsAreCanvasPixelsAndDirectMovesAreKept) {
 }
 
 TEST_F(RectTransformTest, ScaleGrowsTheRectangleAroundThePivot) {
-    RectTransform& icon = Element("Icon", _panel->GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 50});
+    RectTransform& icon = Element("Icon", *_panel, {.size = {100, 50}});
     icon.GetTransform().SetLocalScale({2, 2, 1});
     ExpectRect(icon.GetWorldRect(), {400, 200, 200, 100}, "scaled");
 }

@@ -4,45 +4,32 @@
 
 #include <vector>
 
-#include "engine/core/Platform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
+
+using testsupport::RectLayout;
+using testsupport::UiTestCanvas;
 
 // A full-screen 400 x 200 view over a list 600 high, pinned to the top.
 class ScrollRectTest : public testsupport::EngineTest {
 protected:
     ScrollRectTest() {
-        Screen::SetSize(400, 200);
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>();
-        SceneObject& view = SceneObject::Create("List", &canvas.GetTransform());
-        auto& viewRect = view.AddComponent<RectTransform>();
-        viewRect.SetAnchorMin({0, 0});
-        viewRect.SetAnchorMax({1, 1});
-        viewRect.SetSizeDelta({0, 0});
-        view.AddComponent<Image>();
-        SceneObject& content = SceneObject::Create("Content", &view.GetTransform());
-        _content = &content.AddComponent<RectTransform>();
-        _content->SetAnchorMin({0, 1});
-        _content->SetAnchorMax({1, 1});
-        _content->SetPivot({0.5f, 1});
-        _content->SetSizeDelta({0, 600});
+        SceneObject& view = UiTestCanvas::Widget("List", UiTestCanvas::AddCanvas(), RectLayout::Stretched());
+        _content = &UiTestCanvas::Element("Content", view, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 600}});
         _scroll = &view.AddComponent<ScrollRect>();
         _scroll->SetContent(_content);
         _scroll->SetHorizontal(false);
         _scroll->OnValueChanged().Add([this](Vector2 p) { _positions.push_back(p.y); });
         Step();
     }
-    ~ScrollRectTest() override { Screen::Reset(); }
+
+    UiTestCanvas _screen{400, 200};
 
     RectTransform* _content = nullptr;
     ScrollRect* _scroll = nullptr;

@@ -4,36 +4,27 @@
 
 #include <vector>
 
-#include "engine/core/Platform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
 
+using testsupport::RectLayout;
+using testsupport::UiTestCanvas;
+
 class SliderTest : public testsupport::EngineTest {
 protected:
     SliderTest() {
-        Screen::SetSize(400, 100);
-        SceneObject& canvas = SceneObject::Create("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>();
-        SceneObject& o = SceneObject::Create("Volume", &canvas.GetTransform());
-        auto& rect = o.AddComponent<RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetSizeDelta({-200, -60});  // 100..300 across, 30..70 up
-        o.AddComponent<Image>();
+        // 100..300 across, 30..70 up
+        SceneObject& o = UiTestCanvas::Widget("Volume", UiTestCanvas::AddCanvas(), RectLayout::Stretched({-200, -60}));
         _slider = &o.AddComponent<Slider>();
         _slider->OnValueChanged().Add([this](float v) { _values.push_back(v); });
     }
-    ~SliderTest() override { Screen::Reset(); }
 
+    UiTestCanvas _screen{400, 100};
     Slider* _slider = nullptr;
     std::vector<float> _values;
 };

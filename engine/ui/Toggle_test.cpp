@@ -5,39 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Platform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace engine {
 namespace {
 
+using testsupport::UiTestCanvas;
+
 class ToggleTest : public testsupport::EngineTest {
 protected:
     ToggleTest() {
-        Screen::SetSize(300, 100);
-        _canvas = &SceneObject::Create("Canvas");
-        _canvas->AddComponent<Canvas>();  // brings its RectTransform
+        _canvas = &UiTestCanvas::AddCanvas();
         _group = &_canvas->AddComponent<ToggleGroup>();
     }
-    ~ToggleTest() override { Screen::Reset(); }
 
     // Toggles side by side, 100 pixels wide each, in the group.
     Toggle& Add(const std::string& name, bool on) {
-        SceneObject& o = SceneObject::Create(name, &_canvas->GetTransform());
-        auto& rect = o.AddComponent<RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 1});
-        rect.SetPivot({0, 0.5f});
-        rect.SetSizeDelta({100, 0});
-        rect.SetAnchoredPosition({100.0f * static_cast<float>(_count++), 0});
-        o.AddComponent<Image>();
+        float left = 100.0f * static_cast<float>(_count++);
+        SceneObject& o = UiTestCanvas::Widget(name, *_canvas, {{0, 0}, {0, 1}, {0, 0.5f}, {left, 0}, {100, 0}});
         Toggle& t = o.AddComponent<Toggle>();
         t.SetIsOnWithoutNotify(on);
         t.SetGroup(_group);
@@ -45,6 +34,7 @@ protected:
         return t;
     }
 
+    UiTestCanvas _screen{300, 100};
     SceneObject* _canvas = nullptr;
     ToggleGroup* _group = nullptr;
     int _count = 0;

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-using ReachabilityTest = testsupport::EngineTest;
+using testsupport::EngineTest;
 
-TEST_F(ReachabilityTest, TheSettingNamesOrNumbersTheReachability) {
+TEST_F(EngineTest, TheSettingNamesOrNumbersTheReachability) {
     EXPECT_EQ(Reachability::Current(), NetworkReachability::ReachableViaLocalAreaNetwork) << "the file's default";
     struct Case {
         const char* setting;

@@ -12,28 +12,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/addressables/AddressableTestFixture.h"
-#include "foundation/addressables/rules/FixedLoadRule.h"
 
 namespace foundation {
 namespace {
 
 using testing::Medal;
 
-class ExtensionsTest : public testing::AddressableTest {
-protected:
-    // One frame of the game: the addressable system's pump, then the queue's.
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            queue.Update();
-        }
-    }
+using testing::AddressableQueueTest;
 
-    AddressableLoadQueue queue{std::make_shared<FixedLoadRule>(4)};
-    int petitioner = 0;
-};
-
-TEST_F(ExtensionsTest, KeyHoldersPreferTheirReferenceAndOnlyAReferenceIsValid) {
+TEST_F(AddressableQueueTest, KeyHoldersPreferTheirReferenceAndOnlyAReferenceIsValid) {
     AddressableAsset<engine::Sprite> both(ComponentOrAssetReference<engine::Sprite>("Icons/Coin"));
     both._runtimeOverrideKey = "Icons/Gem";
     EXPECT_EQ(both.RuntimeKey(), "Icons/Coin");
@@ -50,7 +37,7 @@ TEST_F(ExtensionsTest, KeyHoldersPreferTheirReferenceAndOnlyAReferenceIsValid) {
     EXPECT_FALSE(ComponentOrAssetReference<engine::Sprite>().ValidateAsset("ui/sky"));
 }
 
-TEST_F(ExtensionsTest, KeyHoldersReadFromDocuments) {
+TEST_F(AddressableQueueTest, KeyHoldersReadFromDocuments) {
     engine::LoadContext context("test");
     AddressableAsset<engine::Sprite> icon;
     engine::FieldCodec<AddressableAsset<engine::Sprite>>::Read("Icons/Coin", icon, context);
@@ -62,7 +49,7 @@ TEST_F(ExtensionsTest, KeyHoldersReadFromDocuments) {
     EXPECT_EQ(label.RuntimeKey(), "icons");
 }
 
-TEST_F(ExtensionsTest, ALabelLoadReadsTheLabelWhenItIsQueued) {
+TEST_F(AddressableQueueTest, ALabelLoadReadsTheLabelWhenItIsQueued) {
     AddressableLabel label("icons");
     auto load = engine::Start(AddressableExtensions::Load<engine::Sprite>(queue, &petitioner, label));
     label._runtimeOverrideKey = "medals";
@@ -73,13 +60,13 @@ TEST_F(ExtensionsTest, ALabelLoadReadsTheLabelWhenItIsQueued) {
     EXPECT_EQ(load.Result().Value()[1]->source, "gem.png");
 }
 
-TEST_F(ExtensionsTest, AnEmptyHolderFailsAtOnceAndQueuesNothing) {
+TEST_F(AddressableQueueTest, AnEmptyHolderFailsAtOnceAndQueuesNothing) {
     EXPECT_THROW((void)AddressableExtensions::Load(queue, &petitioner, AddressableAsset<engine::Sprite>()), std::invalid_argument);
     EXPECT_THROW((void)AddressableExtensions::Load<engine::Sprite>(queue, &petitioner, AddressableLabel()), std::invalid_argument);
     EXPECT_EQ(queue.PendingCount(), 0u);
 }
 
-TEST_F(ExtensionsTest, InstantiateYieldsTheRequestedComponentOrLeavesNothingBehind) {
+TEST_F(AddressableQueueTest, InstantiateYieldsTheRequestedComponentOrLeavesNothingBehind) {
     engine::SceneObject& holder = engine::SceneObject::Create("Holder");
     auto medal = engine::Start(AddressableExtensions::Instantiate(queue, &petitioner, AddressableAsset<Medal>("Prefabs/Medal"),
                                                                   {0, 1, 0}, engine::Quaternion::Identity(), &holder.GetTransform()));
@@ -100,7 +87,7 @@ TEST_F(ExtensionsTest, InstantiateYieldsTheRequestedComponentOrLeavesNothingBehi
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Main")->RootObjects().size(), 1u) << "only the holder is left";
 }
 
-TEST_F(ExtensionsTest, ASceneLoadWaitsForActivationAndUnloadsThroughTheQueue) {
+TEST_F(AddressableQueueTest, ASceneLoadWaitsForActivationAndUnloadsThroughTheQueue) {
     auto load = engine::Start(AddressableExtensions::LoadScene(queue, &petitioner, AddressableScene("Scenes/Extra"),
                                                                engine::LoadSceneMode::Additive, false));
     queue.Update();

@@ -228,14 +228,11 @@ TEST_F(LoadQueueTest, AnEmptyRuleIsRefused) {
 }
 
 // Real loads: what each path leaves held shows in the reference counts.
-class LoadQueueLeakTest : public testing::AddressableTest {
+class LoadQueueLeakTest : public testing::AddressableQueueTest {
 protected:
     engine::TaskHandle<LoadedValue<std::shared_ptr<engine::Sprite>>> LoadCoin(const void* who, engine::CancellationToken token = {}) {
         return engine::Start(AddressableExtensions::Load(queue, who, AddressableAsset<engine::Sprite>("Icons/Coin"), std::move(token)));
     }
-
-    AddressableLoadQueue queue{std::make_shared<FixedLoadRule>(4)};
-    int petitioner = 0;
 };
 
 TEST_F(LoadQueueLeakTest, ALoadWhoseTokenIsCancelledAfterItStartedIsReleased) {

@@ -13,9 +13,9 @@
 namespace foundation {
 namespace {
 
-class QueueRunnerTest : public testing::AddressableTest {};
+using testing::AddressableTest;
 
-TEST_F(QueueRunnerTest, StartUpMakesARunnerOnlyWhenNoSceneHoldsOne) {
+TEST_F(AddressableTest, StartUpMakesARunnerOnlyWhenNoSceneHoldsOne) {
     EXPECT_EQ(AddressableQueueRunner::Instance(), nullptr);
     AddressableQueueRunner& made = AddressableQueueRunner::EnsureInstance();
     EXPECT_TRUE(made.GetSceneObject().GetScene().IsPersistent());
@@ -23,7 +23,7 @@ TEST_F(QueueRunnerTest, StartUpMakesARunnerOnlyWhenNoSceneHoldsOne) {
     EXPECT_EQ(AddressableQueueRunner::Instance(), &made);
 }
 
-TEST_F(QueueRunnerTest, TheMainQueueRunsFourAtATimeAndIsPumpedOncePerFrame) {
+TEST_F(AddressableTest, TheMainQueueRunsFourAtATimeAndIsPumpedOncePerFrame) {
     AddressableLoadQueue& main = AddressableQueueRunner::EnsureInstance().Main();
     int petitioner = 0;
     std::vector<engine::TaskHandle<LoadedValue<std::shared_ptr<engine::Sprite>>>> loads;

@@ -2,8 +2,9 @@
 // Shared by the addressable tests: an engine with the engine's and the foundation's types, a few catalogued
 // assets (sprites under the "icons" label, an object template with a component and one
 // without, an additive scene) and operations that complete at the first pump after their
-// request.
+// request. AddressableQueueTest adds a load queue, four at a time, and a petitioner.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/types/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/addressables/AddressableLoadQueue.h"
+#include "foundation/addressables/rules/FixedLoadRule.h"
 #include "tests/support/EngineFixture.h"
 
 namespace foundation::testing {
@@ -33,22 +36,33 @@ protected:
         RegisterFoundationTypes();
         engine::TypeBuilder<Medal>("Medal").Field("value", &Medal::value);
         engine::Addressables::SetCompletionFrames(1);
-        Add("Icons/Coin", "ui/coin", {{"type", "Sprite"}, {"fields", {{"source", "coin.png"}}}}, {"icons"});
-        Add("Icons/Gem", "ui/gem", {{"type", "Sprite"}, {"fields", {{"source", "gem.png"}}}}, {"icons"});
-        Add("Textures/Sky", "ui/sky", {{"type", "Texture"}, {"fields", {{"source", "sky.png"}}}});
-        Add("Prefabs/Medal", "templates/medal", nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Medal",
-                "components": [{"type": "Medal", "fields": {"value": 5}}]}})"), {"medals"});
-        Add("Prefabs/Plain", "templates/plain",
-            nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Plain"}})"), {"medals"});
-        Add("Scenes/Extra", "scenes/Extra", nlohmann::json::parse(R"({"type": "Scene", "objects": [{"name": "Extra"}]})"));
+        AddAddressable("Icons/Coin", "ui/coin", {{"type", "Sprite"}, {"fields", {{"source", "coin.png"}}}}, {"icons"});
+        AddAddressable("Icons/Gem", "ui/gem", {{"type", "Sprite"}, {"fields", {{"source", "gem.png"}}}}, {"icons"});
+        AddAddressable("Textures/Sky", "ui/sky", {{"type", "Texture"}, {"fields", {{"source", "sky.png"}}}});
+        AddAddressable("Prefabs/Medal", "templates/medal",
+                       nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Medal",
+                "components": [{"type": "Medal", "fields": {"value": 5}}]}})"),
+                       {"medals"});
+        AddAddressable("Prefabs/Plain", "templates/plain",
+                       nlohmann::json::parse(R"({"type": "Template", "object": {"name": "Plain"}})"), {"medals"});
+        AddAddressable("Scenes/Extra", "scenes/Extra",
+                       nlohmann::json::parse(R"({"type": "Scene", "objects": [{"name": "Extra"}]})"));
         engine::SceneManager::CreateScene("Main");
     }
+};
 
-    static void Add(const std::string& address, const std::string& key, nlohmann::json document,
-                    std::vector<std::string> labels = {}) {
-        engine::Assets::AddDocument(key, std::move(document));
-        engine::Addressables::AddEntry({address, key, std::move(labels)});
+class AddressableQueueTest : public AddressableTest {
+protected:
+    // One frame of the game: the addressable system's pump, then the queue's.
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            queue.Update();
+        }
     }
+
+    AddressableLoadQueue queue{std::make_shared<FixedLoadRule>(4)};
+    int petitioner = 0;
 };
 
 }  // namespace foundation::testing

@@ -7,28 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "foundation/addressables/AddressableTestFixture.h"
-#include "foundation/addressables/rules/FixedLoadRule.h"
 
 namespace foundation {
 namespace {
 
 const char* kWarning = "Failed to load addressable, but it was not required: ";
 
-class TryLoadTest : public testing::AddressableTest {
+class TryLoadTest : public testing::AddressableQueueTest {
 protected:
     engine::TaskHandle<std::optional<LoadedValue<std::shared_ptr<engine::Sprite>>>> TryLoad(
         AddressableAsset<engine::Sprite> asset, engine::CancellationToken token = {}) {
         return engine::Start(EnumerableExtensions::TryLoad(queue, &petitioner, asset, std::move(token)));
     }
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            queue.Update();
-        }
-    }
-
-    AddressableLoadQueue queue{std::make_shared<FixedLoadRule>(4)};
-    int petitioner = 0;
 };
 
 TEST_F(TryLoadTest, AFoundAssetIsTheCallersToRelease) {

@@ -47,9 +47,9 @@ public:
     SerializedDictionary<std::string, int> prices;
 };
 
-class SerializedDictionaryDocument : public testsupport::EngineTest {};
+using testsupport::EngineTest;
 
-TEST_F(SerializedDictionaryDocument, LoadsFromAListOfEntries) {
+TEST_F(EngineTest, LoadsFromAListOfEntries) {
     engine::TypeBuilder<Products>("Products").Field("prices", &Products::prices);
     engine::Assets::AddDocument("shop/products", nlohmann::json::parse(R"({
         "type": "Products",

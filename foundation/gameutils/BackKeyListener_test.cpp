@@ -15,9 +15,9 @@ public:
     int presses = 0;
 };
 
-using BackKeyListenerTest = testsupport::EngineTest;
+using testsupport::EngineTest;
 
-TEST_F(BackKeyListenerTest, OneReleaseReachesEveryEnabledListenerOnce) {
+TEST_F(EngineTest, OneReleaseReachesEveryEnabledListenerOnce) {
     auto& a = engine::SceneObject::Create("a").AddComponent<CountingListener>();
     auto& b = engine::SceneObject::Create("b").AddComponent<CountingListener>();
     auto& off = engine::SceneObject::Create("off").AddComponent<CountingListener>();

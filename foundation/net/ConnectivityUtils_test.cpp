@@ -8,10 +8,10 @@
 namespace foundation {
 namespace {
 
-using ConnectivityUtilsTest = testsupport::EngineTest;
+using testsupport::EngineTest;
 using ConnectionType = ConnectivityUtils::ConnectionType;
 
-TEST_F(ConnectivityUtilsTest, MapsTheEnginesReachability) {
+TEST_F(EngineTest, MapsTheEnginesReachability) {
     struct Case {
         const char* reachability;
         ConnectionType expected;

@@ -11,9 +11,9 @@ namespace {
 using testsupport::TestHttpReply;
 using testsupport::TestHttpServer;
 
-using WebRequestExtensionsTest = testsupport::EngineTest;
+using testsupport::EngineTest;
 
-TEST_F(WebRequestExtensionsTest, ChainsOntoTheRequestAndJudgesItsAnswer) {
+TEST_F(EngineTest, ChainsOntoTheRequestAndJudgesItsAnswer) {
     TestHttpServer server;
     for (int status : {200, 204, 299, 300, 404}) {
         server.Script("GET", "/s" + std::to_string(status), {TestHttpReply(status)});

@@ -27,9 +27,9 @@ struct StoreEditor : IStorePlugin {
 
 using StoreFactory = PluginFactory<IStorePlugin, StoreAndroid, StoreIos, StoreEditor>;
 
-class PluginFactoryTest : public testsupport::EngineTest {};
+using testsupport::EngineTest;
 
-TEST_F(PluginFactoryTest, CreatesTheImplementationOfThePlatformPlayedAs) {
+TEST_F(EngineTest, CreatesTheImplementationOfThePlatformPlayedAs) {
     const std::pair<const char*, const char*> cases[] = {
         {"Android", "android"}, {"IPhonePlayer", "ios"}, {"LinuxEditor", "editor"}, {"LinuxPlayer", "editor"}};
     for (const auto& [platform, variant] : cases) {

@@ -32,16 +32,6 @@ protected:
         return text != nullptr ? text->GetComponent<engine::Text>()->GetText() : "<closed>";
     }
 
-    // Frames until `done` holds, at most `limit`.
-    int StepUntil(const std::function<bool()>& done, int limit) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
     std::vector<std::string> journal;
 };
 

@@ -1,12 +1,17 @@
 #pragma once
 // A fresh engine per test: its own data folder in a temp folder, settings from the project's
 // config with the data folder pointed there, and the engine's state reset. Step() runs frames
-// on the fixed delta.
+// on the fixed delta; StepUntil runs them until a condition holds.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>  // documents
 
 #include "engine/core/Engine.h"
 #include "tests/support/TempDir.h"
@@ -22,6 +27,11 @@ protected:
     void TearDown() override;
 
     void Step(int frames = 1);
+    // Frames until `done` holds, at most `limit`; how many were run.
+    int StepUntil(const std::function<bool()>& done, int limit);
+    // Catalogues `document` under `key` and makes it loadable at `address`.
+    static void AddAddressable(const std::string& address, const std::string& key, nlohmann::json document,
+                               std::vector<std::string> labels = {});
     engine::Engine& GetEngine() { return *_engine; }
     const std::filesystem::path& DataDir() const { return _dataDir.Path(); }
 

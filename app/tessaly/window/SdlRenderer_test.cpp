@@ -24,11 +24,13 @@
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiTestCanvas.h"
 
 namespace tessaly::window {
 namespace {
 
 using engine::Color;
+using testsupport::UiTestCanvas;
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
@@ -75,21 +77,12 @@ protected:
 
     SDL_Color Pixel(int x, int y) const { return PixelOf(*surface, x, y); }
 
-    engine::SceneObject& AddCanvas() {
-        engine::SceneObject& root = engine::SceneObject::Create("Canvas");
-        root.AddComponent<engine::Canvas>();
-        return root;
-    }
-
     // A UI object filling the part of its parent between `min` and `max` (fractions).
     template <class G>
     G& AddGraphic(engine::SceneObject& parent, engine::Vector2 min, engine::Vector2 max, Color color) {
-        engine::SceneObject& object = engine::SceneObject::Create("Graphic", &parent.GetTransform());
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin(min);
-        rect.SetAnchorMax(max);
-        rect.SetSizeDelta({0, 0});
-        G& graphic = object.AddComponent<G>();
+        G& graphic = UiTestCanvas::Element("Graphic", parent, {min, max, {0.5f, 0.5f}, {}, {0, 0}})
+                         .GetSceneObject()
+                         .AddComponent<G>();
         graphic.SetColor(color);
         return graphic;
     }
@@ -123,7 +116,7 @@ TEST_F(SdlRendererTest, WithoutACameraOnlyTheUiDrawsOnBlack) {
 TEST_F(SdlRendererTest, TheUiDrawsOverTheWorldInHierarchyOrderFadedByCanvasGroups) {
     AddCamera(Color(0, 0, 1));
     AddCube({0, 0, 3}, Color(1, 0, 0));
-    engine::SceneObject& canvas = AddCanvas();
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
     // The bottom half green; its right half covered by a later white one, half faded.
     AddGraphic<engine::Image>(canvas, {0, 0}, {1, 0.5f}, Color(0, 1, 0));
     auto& faded = AddGraphic<engine::Image>(canvas, {0.5f, 0}, {1, 0.5f}, Color(1, 1, 1));
@@ -145,7 +138,7 @@ TEST_F(SdlRendererTest, TheUiDrawsOverTheWorldInHierarchyOrderFadedByCanvasGroup
 
 TEST_F(SdlRendererTest, InactiveAndTransparentGraphicsAreNotDrawn) {
     AddCamera(Color(0, 0, 1));
-    engine::SceneObject& canvas = AddCanvas();
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
     AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0)).GetSceneObject().SetActive(false);
     AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0, 0));
     AddGraphic<engine::Image>(canvas, {0, 0}, {1, 1}, Color(1, 0, 0)).SetEnabled(false);
@@ -166,7 +159,7 @@ TEST_F(SdlRendererTest, ASpriteDrawsItsPictureAndAnUnreadableOneItsColour) {
     missing->source = "missing.png";
 
     AddCamera(Color(0, 0, 0));
-    engine::SceneObject& canvas = AddCanvas();
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
     AddGraphic<engine::Image>(canvas, {0, 0}, {0.5f, 1}, Color(1, 1, 1)).SetSprite(readable);
     AddGraphic<engine::Image>(canvas, {0.5f, 0}, {1, 1}, Color(0, 1, 0)).SetSprite(missing);
     engine::LogCapture log;
@@ -184,7 +177,7 @@ TEST_F(SdlRendererTest, ASpriteDrawsItsPictureAndAnUnreadableOneItsColour) {
 
 TEST_F(SdlRendererTest, TextDrawsInItsColourAndAMissingFontIsReportedOnce) {
     AddCamera(Color(0, 0, 0));
-    engine::SceneObject& canvas = AddCanvas();
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
     auto& label = AddGraphic<engine::Text>(canvas, {0, 0}, {1, 1}, Color(1, 1, 0));
     label.SetText("HHHH");
     label.SetFontSize(40);
@@ -210,7 +203,7 @@ TEST_F(SdlRendererTest, TextDrawsInItsColourAndAMissingFontIsReportedOnce) {
 
 TEST_F(SdlRendererTest, TextSitsInItsRectangleWhereItsAlignmentSays) {
     AddCamera(Color(0, 0, 0));
-    engine::SceneObject& canvas = AddCanvas();
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
     auto& label = AddGraphic<engine::Text>(canvas, {0, 0}, {1, 1}, Color(1, 1, 1));
     label.SetText("H");
     label.SetFontSize(20);

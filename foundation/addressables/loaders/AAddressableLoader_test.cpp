@@ -28,10 +28,10 @@ public:
     AddressableLoadQueue* queue = nullptr;
 };
 
-class LoaderTest : public testing::AddressableTest {
+class LoaderTest : public testing::AddressableQueueTest {
 protected:
     LoaderTest() {
-        Add("Sounds/Jump", "audio/jump", {{"type", "AudioClip"}, {"fields", {{"source", "jump.ogg"}}}});
+        AddAddressable("Sounds/Jump", "audio/jump", {{"type", "AudioClip"}, {"fields", {{"source", "jump.ogg"}}}});
     }
 
     // An object with a UI image, a binding to `queue` (unless told otherwise) and an image loader.
@@ -46,15 +46,8 @@ protected:
         loader.FailedActions().Add([this] { ++failures; });
         return loader;
     }
-    void Frame(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Step();
-            queue.Update();
-        }
-    }
     static int Held(const std::string& key) { return engine::Addressables::ReferenceCount(key); }
 
-    AddressableLoadQueue queue{std::make_shared<FixedLoadRule>(4)};
     engine::Image* image = nullptr;
     int failures = 0;
 };

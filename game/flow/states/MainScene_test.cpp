@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -58,14 +56,6 @@ protected:
     static std::string Top() {
         AState* top = GameManager::Instance() != nullptr ? GameManager::Instance()->TopState() : nullptr;
         return top != nullptr ? top->GetName() : "none";
-    }
-
-    int StepUntil(const std::function<bool()>& done, int limit) {
-        int frames = 0;
-        for (; !done() && frames < limit; ++frames) {
-            Step();
-        }
-        return frames;
     }
 
     static TrackManager& Track() { return *TrackManager::Instance(); }

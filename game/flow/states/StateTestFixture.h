@@ -2,7 +2,6 @@
 // Shared by the state tests: the track fixture's catalogued run, a runner on the track, the
 // three states under a game manager with the HUD objects they drive, and the loading overlay.
 
-#include <functional>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -121,16 +120,6 @@ protected:
     std::string Top() const {
         AState* top = manager->TopState();
         return top != nullptr ? top->GetName() : "none";
-    }
-
-    // Frames until `done` holds, at most `limit`; how many were run.
-    int StepUntil(const std::function<bool()>& done, int limit) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
     }
 
     // Right after the run state's entry, before its first frame: a runner without lives would

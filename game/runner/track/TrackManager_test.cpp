@@ -257,7 +257,7 @@ TEST_F(TrackRunTest, TheRunHoldsWhileNoSegmentIsUnderTheRunner) {
 TEST_F(TrackRunTest, FailedSegmentLoadsAreCountedOutSoTheTrackAheadRecovers) {
     engine::LogCapture log;
     engine::Addressables::FailKey("Segments/Broken", "gone");
-    Add("Segments/Broken", "test/broken", {{"type", "Template"}, {"object", {{"name", "Broken"}}}});
+    AddAddressable("Segments/Broken", "test/broken", {{"type", "Template"}, {"object", {{"name", "Broken"}}}});
     SetZones(nlohmann::json::array({{{"length", 1000}, {"prefabList", {"Segments/Straight", "Segments/Broken"}}}}));
     TrackManager& track = MakeTrack();
     StartRun(track);
@@ -283,7 +283,7 @@ TEST_F(TrackRunTest, ASecondRunStartsItsSegmentCountFromZero) {
 
 TEST_F(TrackRunTest, AMissingCharacterEndsTheSetUpWithAnErrorInsteadOfWaiting) {
     engine::LogCapture log;
-    Add("Characters/Hollow", "test/hollow", {{"type", "Template"}, {"object", {{"name", "Hollow"}}}});
+    AddAddressable("Characters/Hollow", "test/hollow", {{"type", "Template"}, {"object", {{"name", "Hollow"}}}});
     PlayerData::instance()->characters = {"Characters/Nobody"};
     TrackManager& track = MakeTrack();
     int failures = 0;

@@ -43,10 +43,12 @@ protected:
         PlayerData::instance()->characters = {kCharacter};
         PlayerData::instance()->usedCharacter = 0;
         PlayerData::instance()->usedTheme = 0;
-        Add(kCharacter, "test/runner",
+        AddAddressable(
+            kCharacter, "test/runner",
             {{"type", "Template"}, {"object", {{"name", "Runner"}, {"components", {{{"type", "Character"}}}}}}});
-        Add("Coin", "test/coin", {{"type", "Template"}, {"object", {{"name", "Coin"}, {"layer", 8}}}});
-        Add("PremiumCoin", "test/premium", {{"type", "Template"}, {"object", {{"name", "PremiumCoin"}, {"layer", 8}}}});
+        AddAddressable("Coin", "test/coin", {{"type", "Template"}, {"object", {{"name", "Coin"}, {"layer", 8}}}});
+        AddAddressable("PremiumCoin", "test/premium",
+                       {{"type", "Template"}, {"object", {{"name", "PremiumCoin"}, {"layer", 8}}}});
         AddSegment("Segments/Straight", 10.0f);
         AddObstacle("Barricade", "SimpleBarricade");
         AddObstacle("Wall", "AllLaneObstacle");
@@ -56,12 +58,6 @@ protected:
         Coin::coinPool.reset();
         ThemeDatabase::Reset();
         PlayerData::Destroy();
-    }
-
-    static void Add(const std::string& address, const std::string& key, nlohmann::json document,
-                    std::vector<std::string> labels = {}) {
-        engine::Assets::AddDocument(key, std::move(document));
-        engine::Addressables::AddEntry({address, key, std::move(labels)});
     }
 
     // A straight segment from z = 0 to z = length, with the given obstacle slots.
@@ -74,7 +70,7 @@ protected:
              {{{"name", "Entry"}, {"position", {0, 0, 0}}}, {{"name", "Exit"}, {"position", {0, 0, length}}}}}};
         nlohmann::json object = {
             {"name", address}, {"components", {{{"type", "TrackSegment"}, {"fields", fields}}}}, {"children", {path}}};
-        Add(address, "test/" + address, {{"type", "Template"}, {"object", object}});
+        AddAddressable(address, "test/" + address, {{"type", "Template"}, {"object", object}});
     }
 
     // An obstacle of one lane's width on the obstacle layer, catalogued under its own name.
@@ -83,7 +79,7 @@ protected:
         nlohmann::json collider = {{"type", "BoxCollider"}, {"fields", {{"isTrigger", true}, {"size", {0.8, 1, 0.5}}}}};
         nlohmann::json obstacle = {{"type", kind}, {"fields", std::move(fields)}};
         nlohmann::json object = {{"name", name}, {"layer", 9}, {"components", {obstacle, collider}}};
-        Add(name, "test/" + name, {{"type", "Template"}, {"object", object}});
+        AddAddressable(name, "test/" + name, {{"type", "Template"}, {"object", object}});
     }
 
     // A new theme with these zones, loaded into the theme table and chosen in the profile.
@@ -94,8 +90,8 @@ protected:
                                  {"collectiblePrefab", "test/coin"},
                                  {"premiumCollectible", "test/premium"},
                                  {"fogColor", {0.5, 0.6, 0.7}}};
-        Add("Themes/" + name, "test/theme" + name, {{"type", "ThemeData"}, {"fields", fields}},
-            {ThemeDatabase::kLabel});
+        AddAddressable("Themes/" + name, "test/theme" + name, {{"type", "ThemeData"}, {"fields", fields}},
+                       {ThemeDatabase::kLabel});
         PlayerData::instance()->themes = {name};
         ThemeDatabase::Reset();
         ThemeDatabase::LoadDatabase();
