@@ -90,7 +90,7 @@ TEST_F(EngineJournalTest, RunFramesStopsWhenTheGameQuits) {
 
 // The headless game's menu presses run after each frame, and a quit asked for there stops the
 // loop before the next; a caller waiting on a state of its own ends the loop there.
-TEST_F(EngineTest, RunFramesCallsBackAfterEveryFrameUntilTheGameQuitsOrTheCallbackIsDone) {
+TEST_F(EngineJournalTest, RunFramesCallsBackAfterEveryFrameUntilTheGameQuitsOrTheCallbackIsDone) {
     std::vector<std::int64_t> seen;
     auto note = [&seen] {
         seen.push_back(Time::FrameCount());
