@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {

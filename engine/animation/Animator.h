@@ -23,8 +23,8 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateInfo.h"
-#include "engine/scene/Component.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

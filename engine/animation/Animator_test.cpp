@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 

@@ -11,10 +11,10 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"  // LoadSceneMode
 #include "engine/tasks/Task.h"
-#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -7,11 +7,11 @@
 
 #include "engine/assets/AddressableError.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/Lifecycle.h"  // the prototypes' root, made straight in the persistent scene
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"  // the prototypes' root, made straight in the persistent scene
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/assets/Template.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

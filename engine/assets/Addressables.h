@@ -22,9 +22,9 @@
 #include "engine/assets/AddressableHandle.h"
 #include "engine/assets/AddressableOperation.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/SceneManager.h"  // LoadSceneMode
 #include "engine/types/TypeName.h"
-#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -7,13 +7,13 @@
 
 #include "engine/assets/AddressableError.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/Component.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/Sprite.h"
-#include "engine/assets/Template.h"
-#include "engine/render/Texture.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Application.h"
-#include "engine/types/FieldCodec.h"
-#include "engine/io/Files.h"
-#include "engine/core/Log.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/types/FieldCodec.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "engine/core/Log.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/bridge/NativeMessageReceiver.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {

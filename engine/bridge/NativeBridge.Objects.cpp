@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/bridge/JavaException.h"
-#include "engine/core/Log.h"
 #include "engine/bridge/NativeBridge.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -8,15 +8,15 @@
 #include <thread>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/bridge/JavaClass.h"
 #include "engine/bridge/JavaException.h"
 #include "engine/bridge/JavaLocalRef.h"
-#include "engine/core/Log.h"
 #include "engine/bridge/NativeFunction.h"
 #include "engine/bridge/NativeMessageReceiver.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/io/Files.h"
 
 #ifndef TESSALY_DEFAULT_ASSETS_DIR
 #define TESSALY_DEFAULT_ASSETS_DIR "assets"

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "engine/assets/Addressables.h"
-#include "engine/core/Application.h"
 #include "engine/assets/Assets.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/bridge/NativeBridge.h"
-#include "engine/physics/Physics.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "engine/core/Time.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/web/WebRequests.h"
 
 namespace engine {

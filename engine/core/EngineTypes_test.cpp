@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 

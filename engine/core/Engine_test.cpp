@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
-#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include <random>       // std::random_device: the id must not draw from the game's seeded generator
 
 #include "engine/core/Application.h"
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {

@@ -11,8 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 #ifndef TESSALY_DEFAULT_CONFIG_DIR
 #define TESSALY_DEFAULT_CONFIG_DIR "config"

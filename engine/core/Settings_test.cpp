@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 

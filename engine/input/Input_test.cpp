@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/core/Settings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

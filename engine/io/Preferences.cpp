@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "engine/core/Application.h"
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {

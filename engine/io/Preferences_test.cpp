@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "engine/io/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/io/Files.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // BoxCollider: a box of `size`, centred on `center`, both in the object's local space.
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

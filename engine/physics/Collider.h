@@ -6,8 +6,8 @@
 // Trigger notifications go to every component of both objects (OnTriggerEnter/OnTriggerExit)
 // for a pair of colliders of which at least one is a trigger; see Physics.h.
 
-#include "engine/scene/Component.h"
 #include "engine/physics/PhysicsShape.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/Lifecycle.h"  // Invoke: a throwing hook is logged, the step goes on
 #include "engine/physics/PhysicsShape.h"
+#include "engine/scene/Lifecycle.h"  // Invoke: a throwing hook is logged, the step goes on
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

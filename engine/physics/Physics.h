@@ -16,11 +16,11 @@
 #include <limits>
 #include <span>
 
-#include "engine/physics/LayerMask.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Ref.h"
-#include "engine/math/Vector3.h"
 
 namespace engine {
 

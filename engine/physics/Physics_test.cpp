@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Component.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a ray cast reports about the nearest collider it hit.
 
-#include "engine/scene/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

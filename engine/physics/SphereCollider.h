@@ -2,8 +2,8 @@
 // SphereCollider: a sphere of `radius` around `center`, in the object's local space. A
 // non-uniform scale scales the radius by its largest component, so the sphere stays a sphere.
 
-#include "engine/physics/Collider.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

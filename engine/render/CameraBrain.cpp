@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/VirtualCameraExtension.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/scene/Component.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

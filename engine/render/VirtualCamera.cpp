@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/VirtualCameraExtension.h"
 #include "engine/scene/Lifecycle.h"  // extension calls that log what they throw
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/render/VirtualCameraExtension.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {

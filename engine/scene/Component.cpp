@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

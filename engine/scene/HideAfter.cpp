@@ -1,7 +1,7 @@
 #include "engine/scene/HideAfter.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {

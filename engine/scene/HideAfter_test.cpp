@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {

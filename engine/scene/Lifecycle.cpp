@@ -6,8 +6,8 @@
 #include <exception>
 #include <typeinfo>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

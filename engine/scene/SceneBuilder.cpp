@@ -1,12 +1,12 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/assets/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
 

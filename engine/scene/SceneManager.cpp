@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Transform.h"
 

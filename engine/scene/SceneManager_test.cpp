@@ -4,9 +4,9 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/Component.h"
-#include "engine/core/Log.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 

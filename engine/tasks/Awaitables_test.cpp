@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tasks/TaskTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/TaskTestSupport.h"
 
 namespace engine {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/TaskRoot.h"
 #include "engine/tasks/TaskWaitQueue.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

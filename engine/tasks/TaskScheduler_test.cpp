@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskTestSupport.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

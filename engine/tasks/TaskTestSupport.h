@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tasks/TaskScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace engine::testing {
 

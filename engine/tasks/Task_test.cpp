@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/tasks/TaskTestSupport.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/TaskTestSupport.h"
 
 namespace engine {
 namespace {

@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/tween/Ease.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 

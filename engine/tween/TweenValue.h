@@ -8,11 +8,11 @@
 #include <functional>
 #include <utility>
 
-#include "engine/math/Color.h"
 #include "engine/core/Log.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
-#include "engine/tween/Tween.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace detail {

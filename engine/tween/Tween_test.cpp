@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"

@@ -20,8 +20,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

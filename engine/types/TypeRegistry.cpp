@@ -1,8 +1,8 @@
 #include "engine/types/TypeRegistry.h"
 
 #include "engine/assets/Asset.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"

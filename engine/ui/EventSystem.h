@@ -11,8 +11,8 @@
 // (the setting "input.mouse_as_touch") its primary button arrives as that touch.
 
 #include "engine/core/Event.h"
-#include "engine/scene/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

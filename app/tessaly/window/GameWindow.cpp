@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>  // move
 
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -32,9 +33,17 @@ SDL_Point InitialSize() {
             std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)))};
 }
 
+// Says why the window could not be made, for callers that asked.
+bool Fail(std::string* error, std::string why) {
+    if (error != nullptr) {
+        *error = std::move(why);
+    }
+    return false;
+}
+
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(std::string* error) {
     std::unique_ptr<GameWindow> window(new GameWindow());
     if (!window->Create(error)) {
         return nullptr;
@@ -42,35 +51,31 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     return window;
 }
 
-bool GameWindow::Create(std::string& error) {
+bool GameWindow::Create(std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
-        return false;
+        return Fail(error, std::string("no display to open a window on (") + SDL_GetError() + ")");
     }
     _sdl = true;
     // With no display SDL falls back to drawing off screen, where nobody would see the game;
     // only when asked for by name (SDL_VIDEODRIVER) is that what the user wants.
     std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        error = "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen)";
-        return false;
+        return Fail(error,
+                    "no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen)");
     }
     if (TTF_Init() != 0) {
-        error = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
-        return false;
+        return Fail(error, std::string("cannot start SDL2_ttf: ") + TTF_GetError());
     }
     _ttf = true;
     _image = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
     if (!_image) {
-        error = std::string("cannot start SDL2_image: ") + IMG_GetError();
-        return false;
+        return Fail(error, std::string("cannot start SDL2_image: ") + IMG_GetError());
     }
     SDL_Point size = InitialSize();
     _window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
+        return Fail(error, std::string("cannot open a window: ") + SDL_GetError());
     }
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!_renderer) {
@@ -79,8 +84,7 @@ bool GameWindow::Create(std::string& error) {
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!_renderer) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
+        return Fail(error, std::string("cannot draw in the window: ") + SDL_GetError());
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer.get(), &info);

@@ -18,7 +18,7 @@ namespace tessaly::window {
 class GameWindow {
 public:
     // The window, or null with the reason in `error` (no display, SDL failures).
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    static std::unique_ptr<GameWindow> Open(std::string* error = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -31,7 +31,7 @@ public:
 
 private:
     GameWindow() = default;
-    bool Create(std::string& error);
+    bool Create(std::string* error);
     void SyncSize();
 
     bool _sdl = false;

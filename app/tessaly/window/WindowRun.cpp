@@ -47,7 +47,7 @@ int WriteScreenshot(const SdlRenderer& renderer, const std::filesystem::path& pa
         std::fprintf(stderr, "tessaly: %s\n", error.c_str());
         return 1;
     }
-    engine::Log::Info("[Window] screenshot written to " + path.string());
+    engine::Log::Info("screenshot written to " + path.string(), "Window");
     return 0;
 }
 
@@ -55,7 +55,7 @@ int WriteScreenshot(const SdlRenderer& renderer, const std::filesystem::path& pa
 
 int RunWindow(const WindowRunOptions& options, const std::function<void()>& startGame) {
     std::string error;
-    std::unique_ptr<GameWindow> window = GameWindow::Open(error);
+    std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
     if (!window) {
         std::fprintf(stderr, "tessaly: %s; run it with --headless\n", error.c_str());
         return 2;

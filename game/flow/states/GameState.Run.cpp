@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/Addressables.h"
 #include "engine/animation/Animator.h"
-#include "engine/tasks/Awaitables.h"
+#include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
-#include "engine/render/Shader.h"
 #include "engine/core/Time.h"
+#include "engine/render/Shader.h"
+#include "engine/tasks/Awaitables.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/GameState.h"
 #include "game/flow/states/ProfileSaving.h"

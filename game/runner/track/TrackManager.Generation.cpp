@@ -6,11 +6,11 @@
 #include <utility>  // std::move
 
 #include "engine/assets/Addressables.h"
-#include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
-#include "engine/core/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/obstacles/Obstacle.h"
 #include "game/runner/track/PendingLoad.h"

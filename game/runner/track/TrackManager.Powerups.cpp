@@ -6,10 +6,10 @@
 #include <utility>  // std::move
 
 #include "engine/assets/Addressables.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/assets/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/runner/consumables/Consumable.h"
 #include "game/runner/consumables/ConsumableDatabase.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
