@@ -1,0 +1,91 @@
+#include "server/LocalServices.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "server/Routes.h"
+
+namespace server {
+namespace {
+
+std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw std::runtime_error("cannot make the server's data folder " + folder.string() + ": " + error.message());
+    }
+    return folder / "services.sqlite";
+}
+
+// What the HTTP library answers by itself (no route, a body past the cap) gets the error
+// record too; answers a route or a fault switch made are left as they are.
+void AnswerUnrouted(const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty() || response.status == 500) {
+        return;
+    }
+    HttpReply reply = response.status == 404   ? HttpReply::Error(404, "NOT_FOUND", "No such endpoint")
+                      : response.status == 413 ? HttpReply::Error(413, "PAYLOAD_TOO_LARGE", "The body is too large")
+                                               : HttpReply::Error(response.status, "BAD_REQUEST", "Malformed request");
+    response.set_content(reply.body, reply.contentType);
+}
+
+}  // namespace
+
+LocalServices::LocalServices(ServerSettings settings)
+    : _settings(std::move(settings)),
+      _database(DatabaseFile(_settings.dataDir)),
+      _accounts(_database),
+      _games(_database),
+      _http(std::make_unique<httplib::Server>()),
+      _router(*_http, _requests, _faults) {
+    _http->set_payload_max_length(_settings.maxBodyBytes);
+    // Bounded so that Stop does not wait long on a client's idle kept-alive connection.
+    _http->set_keep_alive_timeout(1);
+    _http->set_read_timeout(5);
+    _http->set_error_handler(AnswerUnrouted);
+    AddAccountRoutes(_router, _accounts, _settings);
+    AddProfileRoutes(_router, _accounts, _games);
+    AddRewardRoutes(_router, _accounts, _games);
+    AddPurchaseRoutes(_router, _accounts, _games, _settings);
+    AddTextRoutes(_router, _settings);
+    AddAnalyticsRoutes(_router, _games, _settings);
+    AddLobbyRoutes(_router, _accounts, _settings);
+    AddCatalogueRoutes(_router, _accounts, _settings);
+}
+
+LocalServices::~LocalServices() {
+    Stop();
+}
+
+int LocalServices::Start(const std::string& host, int port) {
+    if (_listener.joinable()) {
+        throw std::logic_error("the local services are started once");
+    }
+    _host = host;
+    _port = port == 0 ? _http->bind_to_any_port(host) : (_http->bind_to_port(host, port) ? port : -1);
+    if (_port <= 0) {
+        throw std::runtime_error("the local services cannot listen on " + host + ":" + std::to_string(port));
+    }
+    _listener = std::thread([this] { _http->listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!_http->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return _port;
+}
+
+void LocalServices::Stop() {
+    _faults.Release();
+    _http->stop();
+    if (_listener.joinable()) {
+        _listener.join();
+    }
+}
+
+std::string LocalServices::BaseUrl() const {
+    return "http://" + _host + ":" + std::to_string(_port);
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+// Every request the server received, as it arrived, for tests to read. It stays in memory and
+// is never printed: it holds bearer tokens and passwords. The oldest entries go once it holds
+// kMaxEntries, so a long-running server does not grow without end.
+
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct LoggedRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string query;  // without the '?'
+    std::multimap<std::string, std::string> headers;
+    std::string body;
+
+    // The first value of the header, or empty; names compare without regard to case.
+    std::string Header(const std::string& name) const;
+};
+
+class RequestLog {
+public:
+    static constexpr std::size_t kMaxEntries = 10000;
+
+    void Add(LoggedRequest request);
+    std::vector<LoggedRequest> Entries() const;
+    // The requests to one path, in order.
+    std::vector<LoggedRequest> EntriesFor(const std::string& method, const std::string& path) const;
+    std::size_t Count() const;
+    void Clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<LoggedRequest> _entries;
+};
+
+}  // namespace server
