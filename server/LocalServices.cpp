@@ -1,6 +1,7 @@
 #include "server/LocalServices.h"
 
 #include <httplib.h>
+#include <netinet/tcp.h>  // TCP_NODELAY
 
 #include <chrono>
 #include <stdexcept>
@@ -45,6 +46,12 @@ LocalServices::LocalServices(ServerSettings settings)
     _http->set_keep_alive_timeout(1);
     _http->set_read_timeout(5);
     _http->set_error_handler(AnswerUnrouted);
+    // Small answers on a kept-alive connection would otherwise wait out the peer's delayed ack.
+    _http->set_socket_options([](socket_t socket) {
+        int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    });
     AddAccountRoutes(_router, _accounts, _settings);
     AddProfileRoutes(_router, _accounts, _games);
     AddRewardRoutes(_router, _accounts, _games);

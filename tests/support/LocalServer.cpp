@@ -83,6 +83,7 @@ LocalAnswer LocalServer::Send(const std::string& method, const std::string& targ
     httplib::Client client("127.0.0.1", Port());
     client.set_read_timeout(timeoutSeconds, 0);
     client.set_connection_timeout(timeoutSeconds, 0);
+    client.set_tcp_nodelay(true);
     httplib::Headers sent(headers.begin(), headers.end());
     std::string contentType = "application/json";
     httplib::Result result = method == "GET"    ? client.Get(target, sent)
