@@ -1,21 +1,14 @@
 #include "server/HttpExchange.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/web/WebResponse.h"  // SameName
 
 namespace server {
-namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
+using engine::WebResponse;
 
-}  // namespace
-
-std::string HttpRequest::Header(const std::string& name) const {
+std::string FindHeader(const HttpHeaders& headers, const std::string& name) {
     for (const auto& [key, value] : headers) {
-        if (SameName(key, name)) {
+        if (WebResponse::SameName(key, name)) {
             return value;
         }
     }
@@ -25,7 +18,7 @@ std::string HttpRequest::Header(const std::string& name) const {
 std::string HttpRequest::BearerToken() const {
     static const std::string kPrefix = "Bearer ";
     std::string value = Header("Authorization");
-    if (value.size() <= kPrefix.size() || !SameName(value.substr(0, kPrefix.size()), kPrefix)) {
+    if (value.size() <= kPrefix.size() || !WebResponse::SameName(value.substr(0, kPrefix.size()), kPrefix)) {
         return {};
     }
     return value.substr(kPrefix.size());

@@ -12,17 +12,21 @@
 
 namespace server {
 
+using HttpHeaders = std::multimap<std::string, std::string>;
+
+// The first value of the header, or empty; names compare without regard to case.
+std::string FindHeader(const HttpHeaders& headers, const std::string& name);
+
 struct HttpRequest {
     std::string method;
     std::string path;        // decoded
     std::string rawPath;     // as sent, escapes kept: what a client signs
     std::string rawQuery;    // as sent, without the '?'
-    std::multimap<std::string, std::string> headers;
+    HttpHeaders headers;
     std::string body;
     std::vector<std::string> pathParameters;  // the route pattern's groups, decoded
 
-    // The first value of the header, or empty; names compare without regard to case.
-    std::string Header(const std::string& name) const;
+    std::string Header(const std::string& name) const { return FindHeader(headers, name); }
     // The token of "Authorization: Bearer <token>", or empty when there is none.
     std::string BearerToken() const;
 };

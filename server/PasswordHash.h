@@ -1,7 +1,7 @@
 #pragma once
-// Passwords kept only as salted PBKDF2-HMAC-SHA-256 digests: "pbkdf2-sha256$<rounds>$<salt hex>
-// $<digest hex>", so a stored record says how it was made and a later, slower setting still
-// checks the old records.
+// Passwords kept only as salted PBKDF2-HMAC-SHA-256 digests, in records of the form
+// "pbkdf2-sha256$<rounds>$<salt hex>$<digest hex>": a record says how it was made, so records
+// made with another round count still check.
 
 #include <string>
 #include <string_view>

@@ -1,21 +1,6 @@
 #include "server/RequestLog.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace server {
-
-std::string LoggedRequest::Header(const std::string& name) const {
-    for (const auto& [key, value] : headers) {
-        bool same = std::equal(key.begin(), key.end(), name.begin(), name.end(), [](unsigned char a, unsigned char b) {
-            return std::tolower(a) == std::tolower(b);
-        });
-        if (same) {
-            return value;
-        }
-    }
-    return {};
-}
 
 void RequestLog::Add(LoggedRequest request) {
     std::lock_guard lock(_mutex);

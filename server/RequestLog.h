@@ -4,10 +4,11 @@
 // kMaxEntries, so a long-running server does not grow without end.
 
 #include <cstddef>
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "server/HttpExchange.h"  // HttpHeaders
 
 namespace server {
 
@@ -15,11 +16,10 @@ struct LoggedRequest {
     std::string method;
     std::string path;   // without the query
     std::string query;  // without the '?'
-    std::multimap<std::string, std::string> headers;
+    HttpHeaders headers;
     std::string body;
 
-    // The first value of the header, or empty; names compare without regard to case.
-    std::string Header(const std::string& name) const;
+    std::string Header(const std::string& name) const { return FindHeader(headers, name); }
 };
 
 class RequestLog {

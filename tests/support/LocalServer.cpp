@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -33,18 +31,6 @@ std::string Json(const std::string& body, const char* member) {
 }
 
 }  // namespace
-
-std::string LocalAnswer::Header(const std::string& name) const {
-    for (const auto& [key, value] : headers) {
-        bool same = std::equal(key.begin(), key.end(), name.begin(), name.end(), [](unsigned char a, unsigned char b) {
-            return std::tolower(a) == std::tolower(b);
-        });
-        if (same) {
-            return value;
-        }
-    }
-    return {};
-}
 
 LocalServer::LocalServer(std::filesystem::path dataDir) : _settings(WithFolder(_folder, std::move(dataDir))) {
     Open();

@@ -20,9 +20,9 @@ namespace testsupport {
 struct LocalAnswer {
     int status = 0;
     std::string body;
-    std::multimap<std::string, std::string> headers;
+    server::HttpHeaders headers;
 
-    std::string Header(const std::string& name) const;
+    std::string Header(const std::string& name) const { return server::FindHeader(headers, name); }
 };
 
 class LocalServer {
