@@ -27,7 +27,8 @@ struct FaultSwitch {
     Fault fault = Fault::ServerDownHtml;
     // How many requests it applies to; empty for every request until cleared.
     std::optional<int> times;
-    std::chrono::milliseconds hold{0};
+    // For Hold: by default past the clients' longest time-out, ten seconds.
+    std::chrono::milliseconds hold{11000};
 };
 
 class FaultSwitches {

@@ -3,7 +3,17 @@
 namespace server {
 
 JsonBody JsonBody::Parse(const std::string& body) {
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    // Writing a record out again recurses once a level, so a body nested past any record's
+    // depth is refused before it can exhaust a server thread's stack.
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(body, limitDepth, false);
+    if (tooDeep) {
+        throw BadRequest("the body is nested too deeply");
+    }
     if (parsed.is_discarded() || !parsed.is_object()) {
         throw BadRequest("the body must be one JSON object");
     }

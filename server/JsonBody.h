@@ -18,7 +18,9 @@ public:
 
 class JsonBody {
 public:
-    // Throws BadRequest for a body that is not a JSON object.
+    static constexpr int kMaxDepth = 32;
+
+    // Throws BadRequest for a body that is not a JSON object or is nested past kMaxDepth.
     static JsonBody Parse(const std::string& body);
     explicit JsonBody(nlohmann::json object) : _object(std::move(object)) {}
 

@@ -3,6 +3,9 @@
 namespace server {
 
 void RequestLog::Add(LoggedRequest request) {
+    if (request.body.size() > kMaxBodyBytes) {
+        request.body.resize(kMaxBodyBytes);
+    }
     std::lock_guard lock(_mutex);
     if (_entries.size() >= kMaxEntries) {
         _entries.erase(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(kMaxEntries / 10));

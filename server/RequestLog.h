@@ -1,7 +1,8 @@
 #pragma once
 // Every request the server received, as it arrived, for tests to read. It stays in memory and
-// is never printed: it holds bearer tokens and passwords. The oldest entries go once it holds
-// kMaxEntries, so a long-running server does not grow without end.
+// is never printed: it holds bearer tokens and passwords. So that a long-running server does
+// not grow without end, the oldest entries go once it holds kMaxEntries, and a body is kept up
+// to kMaxBodyBytes.
 
 #include <cstddef>
 #include <mutex>
@@ -24,7 +25,8 @@ struct LoggedRequest {
 
 class RequestLog {
 public:
-    static constexpr std::size_t kMaxEntries = 10000;
+    static constexpr std::size_t kMaxEntries = 2000;
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
     void Add(LoggedRequest request);
     std::vector<LoggedRequest> Entries() const;

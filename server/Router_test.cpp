@@ -40,7 +40,7 @@ TEST_F(RouterTest, EachFaultAnswersAsSwitchedForItsEndpointOnlyThenTheEndpointRe
                                            {Fault::InvalidJson, 200, "*", false},
                                            {Fault::EmptySuccess, 200, "", false}}) {
         SCOPED_TRACE(static_cast<int>(c.fault));
-        _server.Services().Faults().Set("GET /v1/profiles", {c.fault, 1, {}});
+        _server.Services().Faults().Set("GET /v1/profiles", {c.fault, 1});
         EXPECT_EQ(_server.Send("GET", "/v1/rewards/high-score/DEFAULT", "", {{"Authorization", "Bearer " + _token}}).status,
                   200)
             << "another endpoint is not touched";
@@ -54,7 +54,7 @@ TEST_F(RouterTest, EachFaultAnswersAsSwitchedForItsEndpointOnlyThenTheEndpointRe
         EXPECT_EQ(recovered.status, 200);
         EXPECT_EQ(recovered.body, R"({"rank":3})");
     }
-    _server.Services().Faults().Set("*", {Fault::ServerDownHtml, std::nullopt, {}});
+    _server.Services().Faults().Set("*", {Fault::ServerDownHtml, std::nullopt});
     EXPECT_NE(Profiles("GET").body.find("<html>"), std::string::npos);
     EXPECT_EQ(_server.Send("POST", "/lobby/allocation", "{}").status, 503);
     _server.Services().Faults().ClearAll();
@@ -67,7 +67,7 @@ TEST_F(RouterTest, AHeldAnswerOutlastsTheClientsTimeOutAndADroppedAnswerStillToo
     EXPECT_EQ(Profiles("GET", {}, 1).status, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2400));
 
-    _server.Services().Faults().Set("POST /v1/profiles", {Fault::ProcessThenDrop, 1, {}});
+    _server.Services().Faults().Set("POST /v1/profiles", {Fault::ProcessThenDrop, 1});
     EXPECT_EQ(Profiles("POST", R"({"rank":9})").status, 0);
     EXPECT_EQ(Profiles("GET").body, R"({"rank":9})");
 }
@@ -82,16 +82,17 @@ TEST_F(RouterTest, BadBodiesAnswer400WithTheErrorRecordAndTheServerGoesOn) {
                                 {"/v1/auth/sessions/ztqm/token", true}, {"/v1/profiles", false},
                                 {"/v1/rewards/high-score/DEFAULT", false}, {"/v1/in-app-purchases", false},
                                 {"/lobby/allocation", false}};
-    std::vector<std::string> bodies{"", "not json", "[]", "null", "7", R"({"email":5,"password":[],"authToken":{},)"
+    std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::vector<std::string> bodies{"", "not json", "[]", "null", "7", deep, R"({"email":5,"password":[],"authToken":{},)"
                                     R"("credentials":"x","kind":1,"id":2,"transactionId":3,"sku":4,"userToken":5,"wallet":6})"};
     for (const Target& target : targets) {
         for (const std::string& body : bodies) {
             LocalAnswer answer = target.isSigned ? _server.SendSigned("POST", target.path, body, _token)
                                                  : _server.Send("POST", target.path, body,
                                                                 {{"Authorization", "Bearer " + _token}});
-            EXPECT_EQ(answer.status, 400) << target.path << " " << body << " " << answer.body;
+            EXPECT_EQ(answer.status, 400) << target.path << " " << body.substr(0, 80) << " " << answer.body;
             json record = json::parse(answer.body, nullptr, false);
-            EXPECT_TRUE(record.is_object() && record.value("statusCode", 0) == 400) << target.path << " " << body;
+            EXPECT_TRUE(record.is_object() && record.value("statusCode", 0) == 400) << target.path << " " << body.substr(0, 80);
         }
     }
     LocalAnswer huge = Profiles("POST", std::string(_server.Settings().maxBodyBytes + 1, ' '));
