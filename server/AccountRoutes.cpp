@@ -32,14 +32,14 @@ public:
           _settings(settings),
           _signature(settings.applicationSecret, settings.signingLabel) {}
 
+    using Route = HttpReply (AccountService::*)(const HttpRequest&);
+
     // The route behind the application key and signature checks.
-    Router::Handler Checked(HttpReply (AccountService::*route)(const HttpRequest&)) {
-        return [this, route](const HttpRequest& request) {
-            if (std::optional<HttpReply> refusal = Refusal(request)) {
-                return *refusal;
-            }
-            return (this->*route)(request);
-        };
+    HttpReply Handle(Route route, const HttpRequest& request) {
+        if (std::optional<HttpReply> refusal = Refusal(request)) {
+            return *refusal;
+        }
+        return (this->*route)(request);
     }
 
     HttpReply AnonymousSignUp(const HttpRequest& request);
@@ -268,10 +268,8 @@ HttpReply AccountService::ReissueAuthToken(const HttpRequest& request) {
 void AddAccountRoutes(Router& router, AccountStore& accounts, const ServerSettings& settings) {
     // Shared by the route handlers, which live as long as the router's server.
     auto service = std::make_shared<AccountService>(accounts, settings);
-    auto add = [&router, service](const char* method, const char* path,
-                                  HttpReply (AccountService::*route)(const HttpRequest&)) {
-        Router::Handler checked = service->Checked(route);
-        router.Add(method, path, [service, checked](const HttpRequest& request) { return checked(request); });
+    auto add = [&router, service](const char* method, const char* path, AccountService::Route route) {
+        router.Add(method, path, [service, route](const HttpRequest& request) { return service->Handle(route, request); });
     };
     add("POST", "/v1/identity/anonymous/sign-up", &AccountService::AnonymousSignUp);
     add("POST", "/v1/identity/email/sign-up", &AccountService::EmailSignUp);

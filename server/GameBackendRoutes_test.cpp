@@ -63,6 +63,20 @@ TEST_F(GameBackendRoutesTest, ARewardIsClaimedOnceAndListedAsRedeemed) {
     EXPECT_EQ(As("nope", "POST", path, R"({"kind":"BUNDLE","id":"x"})").status, 401);
 }
 
+TEST(GameBackendRewardsTest, OnlyTheConfiguredRewardsCanBeClaimedAndAnyOtherIsNotFound) {
+    ServerSettings settings = ServerSettings::FromSettings();
+    settings.dataDir.clear();
+    settings.rewardIds = {"score_1000", "score_5000"};
+    testsupport::LocalServer server(settings);
+    std::string bearer = "Bearer " + server.SignIn();
+    const char* path = "/v1/rewards/high-score/DEFAULT";
+    EXPECT_EQ(server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_5000"})", {{"Authorization", bearer}}).status, 204);
+    LocalAnswer unknown = server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_9999"})", {{"Authorization", bearer}});
+    EXPECT_EQ(unknown.status, 404);
+    EXPECT_EQ(json::parse(unknown.body)["status"], "REWARD_NOT_FOUND");
+    EXPECT_EQ(server.Send("GET", path, "", {{"Authorization", bearer}}).body, R"({"redeemed":["score_5000"]})");
+}
+
 TEST_F(GameBackendRoutesTest, APurchaseCreditsOnceAndIsAlreadyProcessedEvenAfterARestart) {
     const ServerProduct product = _server.Settings().products.at(0);
     std::string token = _server.SignIn();

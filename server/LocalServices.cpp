@@ -54,7 +54,7 @@ LocalServices::LocalServices(ServerSettings settings)
     });
     AddAccountRoutes(_router, _accounts, _settings);
     AddProfileRoutes(_router, _accounts, _games);
-    AddRewardRoutes(_router, _accounts, _games);
+    AddRewardRoutes(_router, _accounts, _games, _settings);
     AddPurchaseRoutes(_router, _accounts, _games, _settings);
     AddTextRoutes(_router, _settings);
     AddAnalyticsRoutes(_router, _games, _settings);

@@ -13,7 +13,7 @@ struct ServerSettings;
 void AddAccountRoutes(Router& router, AccountStore& accounts, const ServerSettings& settings);
 // The game backend, for the user of the bearer token.
 void AddProfileRoutes(Router& router, AccountStore& accounts, GameStore& games);
-void AddRewardRoutes(Router& router, AccountStore& accounts, GameStore& games);
+void AddRewardRoutes(Router& router, AccountStore& accounts, GameStore& games, const ServerSettings& settings);
 // Purchase registration, and the store stand-in's transaction ids it checks against.
 void AddPurchaseRoutes(Router& router, AccountStore& accounts, GameStore& games, const ServerSettings& settings);
 // The remote localization files.

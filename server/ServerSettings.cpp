@@ -34,15 +34,24 @@ std::filesystem::path ResolveDataDir(const std::filesystem::path& given) {
     return engine::Application::PersistentDataPath() / "server";
 }
 
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) {
+            items.push_back(text.substr(start, comma - start));
+        }
+        start = comma + 1;
+    }
+    return items;
+}
+
 }  // namespace
 
 std::vector<ServerProduct> ServerSettings::ParseProducts(const std::string& text) {
     std::vector<ServerProduct> products;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t comma = text.find(',', start);
-        std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        start = comma == std::string::npos ? text.size() : comma + 1;
+    for (const std::string& entry : SplitList(text)) {
         std::size_t first = entry.find(':');
         std::size_t second = first == std::string::npos ? first : entry.find(':', first + 1);
         if (first == 0 || second == std::string::npos) {
@@ -69,6 +78,7 @@ ServerSettings ServerSettings::FromSettings(const std::filesystem::path& dataDir
     settings.userTokenSeconds = std::max(1, Settings::GetInt("server.user_token_seconds", 3600));
     settings.countryByIp = Settings::GetString("server.country_by_ip");
     settings.products = ParseProducts(Settings::GetString("server.products"));
+    settings.rewardIds = SplitList(Settings::GetString("server.reward_ids"));
     settings.billingPlatformId = Settings::GetString("server.billing_platform_id");
     settings.lobbyProtocolVersion = Settings::GetString("server.lobby.protocol_version");
     settings.gameServerAddress = Settings::GetString("server.lobby.game_server_address");

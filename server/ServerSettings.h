@@ -32,6 +32,8 @@ struct ServerSettings {
     std::string countryByIp;
 
     std::vector<ServerProduct> products;
+    // The high-score reward keys that can be claimed; empty for any key.
+    std::vector<std::string> rewardIds;
     std::string billingPlatformId;
 
     std::string lobbyProtocolVersion;

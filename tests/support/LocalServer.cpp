@@ -40,6 +40,7 @@ LocalServer::LocalServer(server::ServerSettings settings) : _settings(std::move(
     if (_settings.dataDir.empty()) {
         _folder.emplace();
         _settings.dataDir = _folder->Path();
+        _settings.textsDir = _settings.dataDir / "texts";
     }
     Open();
 }
