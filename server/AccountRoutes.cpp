@@ -28,9 +28,7 @@ constexpr std::size_t kMaxPasswordLength = 1024;
 class AccountService {
 public:
     AccountService(AccountStore& accounts, const ServerSettings& settings)
-        : _accounts(accounts),
-          _settings(settings),
-          _signature(settings.applicationSecret, settings.signingLabel) {}
+        : _accounts(accounts), _settings(settings), _signature(settings.applicationSecret, settings.signingLabel) {}
 
     using Route = HttpReply (AccountService::*)(const HttpRequest&);
 
@@ -269,7 +267,8 @@ void AddAccountRoutes(Router& router, AccountStore& accounts, const ServerSettin
     // Shared by the route handlers, which live as long as the router's server.
     auto service = std::make_shared<AccountService>(accounts, settings);
     auto add = [&router, service](const char* method, const char* path, AccountService::Route route) {
-        router.Add(method, path, [service, route](const HttpRequest& request) { return service->Handle(route, request); });
+        router.Add(method, path,
+                   [service, route](const HttpRequest& request) { return service->Handle(route, request); });
     };
     add("POST", "/v1/identity/anonymous/sign-up", &AccountService::AnonymousSignUp);
     add("POST", "/v1/identity/email/sign-up", &AccountService::EmailSignUp);

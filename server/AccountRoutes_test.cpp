@@ -27,7 +27,8 @@ protected:
     }
     json AuthByEmail(const std::string& email, const std::string& password, int expected) {
         return Signed("POST", "/v1/auth/sessions",
-                      {{"identityProvider", "OSTREL"}, {"credentials", EmailCredentials(email, password)},
+                      {{"identityProvider", "OSTREL"},
+                       {"credentials", EmailCredentials(email, password)},
                        {"deviceInfo", json::object()}},
                       expected);
     }
@@ -54,7 +55,8 @@ TEST_F(AccountRoutesTest, AnAnonymousIdentityBecomesAnAuthSessionThenAUserSessio
     EXPECT_FALSE(session["userToken"].get<std::string>().empty());
 
     json looked = Signed("GET", "/v1/auth/sessions/" + auth["sessionId"].get<std::string>(), {}, 200);
-    EXPECT_EQ(looked, json({{"userId", auth["userId"]}, {"identityType", "ANONYMOUS"}, {"identityKey", auth["identity"]}}));
+    EXPECT_EQ(looked,
+              json({{"userId", auth["userId"]}, {"identityType", "ANONYMOUS"}, {"identityKey", auth["identity"]}}));
     Signed("GET", "/v1/auth/sessions/unknown", {}, 404);
 
     LocalAnswer identities = _server.SendSigned("GET", "/v1/users/identities", "{}", session["userToken"]);
@@ -75,9 +77,10 @@ TEST_F(AccountRoutesTest, AnEmailSignedUpAndLinkedSignsInAndATakenEmailSaysRegis
     std::string message = taken["status"].get<std::string>() + ": " + taken["description"].get<std::string>();
     EXPECT_NE(message.find("REGISTERED"), std::string::npos) << message;
 
-    json link = Signed("POST", "/v1/users/credentials/link",
-                       {{"identityProvider", "OSTREL"}, {"credentials", EmailCredentials("runner@example.org", "secret-1")}},
-                       200, userToken);
+    json link =
+        Signed("POST", "/v1/users/credentials/link",
+               {{"identityProvider", "OSTREL"}, {"credentials", EmailCredentials("runner@example.org", "secret-1")}},
+               200, userToken);
     EXPECT_EQ(link["identityType"], "EMAIL");
     LocalAnswer identities = _server.SendSigned("GET", "/v1/users/identities", "{}", userToken);
     json list = json::parse(identities.body);
@@ -105,9 +108,9 @@ TEST_F(AccountRoutesTest, AnEmailSignedUpAndLinkedSignsInAndATakenEmailSaysRegis
 
 TEST_F(AccountRoutesTest, AReissuedAuthTokenReplacesTheOldOne) {
     json identity = Signed("POST", "/v1/identity/anonymous/sign-up", {{"deviceInfo", json::object()}}, 200);
-    json auth = Signed("POST", "/v1/auth/sessions",
-                       {{"identityProvider", "OSTREL"}, {"credentials", {{"type", "TOKEN"}, {"token", identity["token"]}}}},
-                       200);
+    json auth = Signed(
+        "POST", "/v1/auth/sessions",
+        {{"identityProvider", "OSTREL"}, {"credentials", {{"type", "TOKEN"}, {"token", identity["token"]}}}}, 200);
     json fresh = Signed("POST", "/v1/auth/sessions/ztqm/token", {{"authToken", auth["authToken"]}}, 200);
     EXPECT_NE(fresh["authToken"], auth["authToken"]);
     UserSession(fresh["authToken"]);

@@ -24,7 +24,8 @@ CREATE TABLE IF NOT EXISTS user_sessions (
   user_id TEXT NOT NULL REFERENCES users(id), token TEXT NOT NULL UNIQUE, expires_at INTEGER NOT NULL);
 )";
 
-constexpr const char* kIdentityColumns = "SELECT id, IFNULL(user_id, ''), type, key, secret, linked_at FROM identities ";
+constexpr const char* kIdentityColumns =
+    "SELECT id, IFNULL(user_id, ''), type, key, secret, linked_at FROM identities ";
 
 std::string Lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

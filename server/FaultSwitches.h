@@ -14,13 +14,13 @@
 namespace server {
 
 enum class Fault {
-    ServerDownHtml,      // 503 with an HTML page for a body
-    EmptyServerError,    // 500 with no body
-    Hold,                // the normal answer, held for `hold` first (past a client's time-out)
-    DropConnection,      // the connection closes before the answer's body
-    InvalidJson,         // 200 with a body that is not JSON
-    EmptySuccess,        // 200 with no body
-    ProcessThenDrop,     // the request takes effect, then the connection closes unanswered
+    ServerDownHtml,    // 503 with an HTML page for a body
+    EmptyServerError,  // 500 with no body
+    Hold,              // the normal answer, held for `hold` first (past a client's time-out)
+    DropConnection,    // the connection closes before the answer's body
+    InvalidJson,       // 200 with a body that is not JSON
+    EmptySuccess,      // 200 with no body
+    ProcessThenDrop,   // the request takes effect, then the connection closes unanswered
 };
 
 struct FaultSwitch {

@@ -34,7 +34,9 @@ TEST_F(GameBackendRoutesTest, AProfileIsEmptyUntilPostedThenAnswersAsStoredForIt
     EXPECT_EQ(none.status, 200);
     EXPECT_EQ(none.body, "");
 
-    json record = {{"wallet", {{"Coins", 120}, {"Premia", 5}}}, {"tutorialDone", true}, {"highScore", {{"Character", nullptr}, {"Score", 2.5}}}};
+    json record = {{"wallet", {{"Coins", 120}, {"Premia", 5}}},
+                   {"tutorialDone", true},
+                   {"highScore", {{"Character", nullptr}, {"Score", 2.5}}}};
     EXPECT_EQ(As(token, "POST", "/v1/profiles", record.dump()).status, 204);
     EXPECT_EQ(json::parse(As(token, "GET", "/v1/profiles").body), record);
     record["wallet"]["Coins"] = 7;
@@ -70,8 +72,10 @@ TEST(GameBackendRewardsTest, OnlyTheConfiguredRewardsCanBeClaimedAndAnyOtherIsNo
     testsupport::LocalServer server(settings);
     std::string bearer = "Bearer " + server.SignIn();
     const char* path = "/v1/rewards/high-score/DEFAULT";
-    EXPECT_EQ(server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_5000"})", {{"Authorization", bearer}}).status, 204);
-    LocalAnswer unknown = server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_9999"})", {{"Authorization", bearer}});
+    EXPECT_EQ(server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_5000"})", {{"Authorization", bearer}}).status,
+              204);
+    LocalAnswer unknown =
+        server.Send("POST", path, R"({"kind":"BUNDLE","id":"score_9999"})", {{"Authorization", bearer}});
     EXPECT_EQ(unknown.status, 404);
     EXPECT_EQ(json::parse(unknown.body)["status"], "REWARD_NOT_FOUND");
     EXPECT_EQ(server.Send("GET", path, "", {{"Authorization", bearer}}).body, R"({"redeemed":["score_5000"]})");
@@ -118,8 +122,8 @@ TEST_F(GameBackendRoutesTest, APurchaseTheStoreDidNotIssueOrOfAnUnknownSkuIsRefu
     EXPECT_EQ(json::parse(Register(token, transaction, products[0].sku).body)["status"], "SUCCESS")
         << "refused attempts did not use the transaction up";
 
-    LocalAnswer unsigned_ = _server.Send("POST", "/store/v1/transactions", R"({"sku":"x"})",
-                                         {{"x-store-issuer-key", "guess"}});
+    LocalAnswer unsigned_ =
+        _server.Send("POST", "/store/v1/transactions", R"({"sku":"x"})", {{"x-store-issuer-key", "guess"}});
     EXPECT_EQ(unsigned_.status, 401) << "only the store stand-in issues transactions";
 }
 

@@ -19,9 +19,9 @@ std::string FindHeader(const HttpHeaders& headers, const std::string& name);
 
 struct HttpRequest {
     std::string method;
-    std::string path;        // decoded
-    std::string rawPath;     // as sent, escapes kept: what a client signs
-    std::string rawQuery;    // as sent, without the '?'
+    std::string path;      // decoded
+    std::string rawPath;   // as sent, escapes kept: what a client signs
+    std::string rawQuery;  // as sent, without the '?'
     HttpHeaders headers;
     std::string body;
     std::vector<std::string> pathParameters;  // the route pattern's groups, decoded

@@ -42,9 +42,10 @@ TEST_F(LocalServicesTest, TheEnginesWebRequestsSignInAndSyncAProfileAtTheAddress
     engine::WebRequest signUp = engine::WebRequest::Post(accounts + path, body);
     signUp.SetRequestHeader("Content-Type", "application/json");
     signUp.SetRequestHeader("x-ostx-application-key", engine::Settings::GetString("account.application_key"));
-    signUp.SetRequestHeader("x-ostx-signature", RequestSignature(engine::Settings::GetString("account.application_secret"),
-                                                                 engine::Settings::GetString("account.signing_label"))
-                                                    .Compute("POST", path, "", body));
+    signUp.SetRequestHeader("x-ostx-signature",
+                            RequestSignature(engine::Settings::GetString("account.application_secret"),
+                                             engine::Settings::GetString("account.signing_label"))
+                                .Compute("POST", path, "", body));
     engine::WebResponse signedUp = Run(signUp);
     EXPECT_EQ(signedUp.status, 200) << signedUp.error << signedUp.body;
 

@@ -47,8 +47,8 @@ std::string PasswordHash::Create(std::string_view password, int rounds) {
         throw std::runtime_error("password hash: no random salt");
     }
     foundation::Bytes digest = Derive(password, salt, rounds);
-    return std::string(kScheme) + "$" + std::to_string(rounds) + "$" + foundation::HexString::ToHexString(salt) +
-           "$" + foundation::HexString::ToHexString(digest);
+    return std::string(kScheme) + "$" + std::to_string(rounds) + "$" + foundation::HexString::ToHexString(salt) + "$" +
+           foundation::HexString::ToHexString(digest);
 }
 
 bool PasswordHash::Verify(std::string_view password, std::string_view record) {

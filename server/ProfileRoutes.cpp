@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "server/AccountStore.h"
-#include "server/Routes.h"
 #include "server/GameStore.h"
 #include "server/JsonBody.h"
 #include "server/Router.h"
+#include "server/Routes.h"
 
 namespace server {
 namespace {
@@ -23,16 +23,26 @@ void CheckProfile(const Json& record) {
         bool (Json::*is)() const noexcept;
     };
     static const Member kMembers[] = {
-        {"adTargetingPreference", &Json::is_string}, {"acceptedTermsVersion", &Json::is_number_integer},
-        {"userBirthYear", &Json::is_number_integer},  {"wallet", &Json::is_object},
-        {"consumables", &Json::is_object},            {"characters", &Json::is_array},
-        {"usedCharacter", &Json::is_number_integer},  {"usedAccessory", &Json::is_number_integer},
-        {"characterAccessories", &Json::is_array},    {"themes", &Json::is_array},
-        {"usedTheme", &Json::is_number_integer},      {"highScore", &Json::is_object},
-        {"missions", &Json::is_array},                {"tutorialDone", &Json::is_boolean},
-        {"masterVolume", &Json::is_number},           {"musicVolume", &Json::is_number},
-        {"masterSFXVolume", &Json::is_number},        {"ftueLevel", &Json::is_number_integer},
-        {"rank", &Json::is_number_integer},           {"showAds", &Json::is_boolean},
+        {"adTargetingPreference", &Json::is_string},
+        {"acceptedTermsVersion", &Json::is_number_integer},
+        {"userBirthYear", &Json::is_number_integer},
+        {"wallet", &Json::is_object},
+        {"consumables", &Json::is_object},
+        {"characters", &Json::is_array},
+        {"usedCharacter", &Json::is_number_integer},
+        {"usedAccessory", &Json::is_number_integer},
+        {"characterAccessories", &Json::is_array},
+        {"themes", &Json::is_array},
+        {"usedTheme", &Json::is_number_integer},
+        {"highScore", &Json::is_object},
+        {"missions", &Json::is_array},
+        {"tutorialDone", &Json::is_boolean},
+        {"masterVolume", &Json::is_number},
+        {"musicVolume", &Json::is_number},
+        {"masterSFXVolume", &Json::is_number},
+        {"ftueLevel", &Json::is_number_integer},
+        {"rank", &Json::is_number_integer},
+        {"showAds", &Json::is_boolean},
     };
     for (const Member& member : kMembers) {
         auto found = record.find(member.name);

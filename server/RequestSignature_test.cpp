@@ -19,8 +19,8 @@ std::string Chain(const std::string& secret, const std::vector<std::string>& ite
     for (const std::string& item : items) {
         unsigned char digest[32] = {};
         unsigned int length = 0;
-        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(item.data()),
-             item.size(), digest, &length);
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(item.data()), item.size(), digest, &length);
         key.assign(digest, digest + length);
     }
     return foundation::Base64::Encode(key);
@@ -35,7 +35,8 @@ TEST(RequestSignatureTest, ChainsVerbPathQueryBodyAndLabelAndSignsAnEmptyRecordA
               Chain("s3cret", {"GET", "/v1/users/identities", "a=1", "", "label-1"}));
     EXPECT_EQ(signature.Compute("GET", "/p", "", "").size(), 44u);
     EXPECT_TRUE(signature.Verify("POST", "/p", "", body, signature.Compute("POST", "/p", "", body)));
-    EXPECT_FALSE(signature.Verify("POST", "/p", "", body, RequestSignature("s3cret", "label-2").Compute("POST", "/p", "", body)));
+    EXPECT_FALSE(signature.Verify("POST", "/p", "", body,
+                                  RequestSignature("s3cret", "label-2").Compute("POST", "/p", "", body)));
     EXPECT_FALSE(signature.Verify("POST", "/p", "", body, ""));
 }
 
@@ -50,15 +51,19 @@ TEST(RequestSignatureTest, TheAccountServiceRefusesASignatureMadeWithAnotherLabe
         int status;
         std::string word;
     };
-    std::string good = RequestSignature(settings.applicationSecret, settings.signingLabel).Compute("POST", path, "", body);
+    std::string good =
+        RequestSignature(settings.applicationSecret, settings.signingLabel).Compute("POST", path, "", body);
     std::vector<Case> cases{
         {settings.applicationKey, good, 200, ""},
-        {settings.applicationKey, RequestSignature(settings.applicationSecret, "other-label").Compute("POST", path, "", body),
-         401, "INVALID_SIGNATURE"},
-        {settings.applicationKey, RequestSignature("other-secret", settings.signingLabel).Compute("POST", path, "", body),
-         401, "INVALID_SIGNATURE"},
-        {settings.applicationKey, RequestSignature(settings.applicationSecret, settings.signingLabel)
-                                      .Compute("POST", path, "", R"({"deviceInfo":{}})"),
+        {settings.applicationKey,
+         RequestSignature(settings.applicationSecret, "other-label").Compute("POST", path, "", body), 401,
+         "INVALID_SIGNATURE"},
+        {settings.applicationKey,
+         RequestSignature("other-secret", settings.signingLabel).Compute("POST", path, "", body), 401,
+         "INVALID_SIGNATURE"},
+        {settings.applicationKey,
+         RequestSignature(settings.applicationSecret, settings.signingLabel)
+             .Compute("POST", path, "", R"({"deviceInfo":{}})"),
          401, "INVALID_SIGNATURE"},
         {"", good, 401, "INVALID_APPLICATION_KEY"},
         {"wrong-key", good, 401, "INVALID_APPLICATION_KEY"},

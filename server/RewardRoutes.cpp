@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "server/AccountStore.h"
-#include "server/Routes.h"
 #include "server/GameStore.h"
 #include "server/JsonBody.h"
 #include "server/Router.h"
+#include "server/Routes.h"
 #include "server/ServerSettings.h"
 
 namespace server {

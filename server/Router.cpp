@@ -68,24 +68,24 @@ HttpReply RunRoute(const std::string& endpoint, const Router::Handler& handler, 
 // True when the fault answered the request in place of the route.
 bool AnswerInstead(const FaultSwitch& fault, httplib::Response& response) {
     switch (fault.fault) {
-    case Fault::ServerDownHtml:
-        Write({503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "text/html", {}}, response);
-        return true;
-    case Fault::EmptyServerError:
-        Write(HttpReply::Empty(500), response);
-        return true;
-    case Fault::DropConnection:
-        Drop(response);
-        return true;
-    case Fault::InvalidJson:
-        Write({200, "{\"status\": \"SUCC", "application/json", {}}, response);
-        return true;
-    case Fault::EmptySuccess:
-        Write(HttpReply::Empty(200), response);
-        return true;
-    case Fault::Hold:
-    case Fault::ProcessThenDrop:
-        return false;
+        case Fault::ServerDownHtml:
+            Write({503, "<html><body><h1>503 Service Unavailable</h1></body></html>", "text/html", {}}, response);
+            return true;
+        case Fault::EmptyServerError:
+            Write(HttpReply::Empty(500), response);
+            return true;
+        case Fault::DropConnection:
+            Drop(response);
+            return true;
+        case Fault::InvalidJson:
+            Write({200, "{\"status\": \"SUCC", "application/json", {}}, response);
+            return true;
+        case Fault::EmptySuccess:
+            Write(HttpReply::Empty(200), response);
+            return true;
+        case Fault::Hold:
+        case Fault::ProcessThenDrop:
+            return false;
     }
     return false;
 }
@@ -98,7 +98,7 @@ Router::Router(httplib::Server& http, RequestLog& log, FaultSwitches& faults)
 void Router::Add(const std::string& method, const std::string& path, Handler handler) {
     std::string endpoint = method + " " + path;
     auto serve = [this, endpoint, handler = std::move(handler)](const httplib::Request& request,
-                                                                 httplib::Response& response) {
+                                                                httplib::Response& response) {
         Serve(endpoint, handler, request, response);
     };
     std::string pattern = PatternOf(path);

@@ -41,8 +41,9 @@ TEST_F(RouterTest, EachFaultAnswersAsSwitchedForItsEndpointOnlyThenTheEndpointRe
                                            {Fault::EmptySuccess, 200, "", false}}) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         _server.Services().Faults().Set("GET /v1/profiles", {c.fault, 1});
-        EXPECT_EQ(_server.Send("GET", "/v1/rewards/high-score/DEFAULT", "", {{"Authorization", "Bearer " + _token}}).status,
-                  200)
+        EXPECT_EQ(
+            _server.Send("GET", "/v1/rewards/high-score/DEFAULT", "", {{"Authorization", "Bearer " + _token}}).status,
+            200)
             << "another endpoint is not touched";
         LocalAnswer faulty = Profiles("GET");
         EXPECT_EQ(faulty.status, c.status);
@@ -77,22 +78,34 @@ TEST_F(RouterTest, BadBodiesAnswer400WithTheErrorRecordAndTheServerGoesOn) {
         std::string path;
         bool isSigned;
     };
-    std::vector<Target> targets{{"/v1/identity/email/sign-up", true}, {"/v1/auth/sessions", true},
-                                {"/v1/users/sessions", true},         {"/v1/users/credentials/link", true},
-                                {"/v1/auth/sessions/ztqm/token", true}, {"/v1/profiles", false},
-                                {"/v1/rewards/high-score/DEFAULT", false}, {"/v1/in-app-purchases", false},
+    std::vector<Target> targets{{"/v1/identity/email/sign-up", true},
+                                {"/v1/auth/sessions", true},
+                                {"/v1/users/sessions", true},
+                                {"/v1/users/credentials/link", true},
+                                {"/v1/auth/sessions/ztqm/token", true},
+                                {"/v1/profiles", false},
+                                {"/v1/rewards/high-score/DEFAULT", false},
+                                {"/v1/in-app-purchases", false},
                                 {"/lobby/allocation", false}};
     std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-    std::vector<std::string> bodies{"", "not json", "[]", "null", "7", deep, R"({"email":5,"password":[],"authToken":{},)"
-                                    R"("credentials":"x","kind":1,"id":2,"transactionId":3,"sku":4,"userToken":5,"wallet":6})"};
+    std::vector<std::string> bodies{
+        "",
+        "not json",
+        "[]",
+        "null",
+        "7",
+        deep,
+        R"({"email":5,"password":[],"authToken":{},)"
+        R"("credentials":"x","kind":1,"id":2,"transactionId":3,"sku":4,"userToken":5,"wallet":6})"};
     for (const Target& target : targets) {
         for (const std::string& body : bodies) {
-            LocalAnswer answer = target.isSigned ? _server.SendSigned("POST", target.path, body, _token)
-                                                 : _server.Send("POST", target.path, body,
-                                                                {{"Authorization", "Bearer " + _token}});
+            LocalAnswer answer = target.isSigned
+                                     ? _server.SendSigned("POST", target.path, body, _token)
+                                     : _server.Send("POST", target.path, body, {{"Authorization", "Bearer " + _token}});
             EXPECT_EQ(answer.status, 400) << target.path << " " << body.substr(0, 80) << " " << answer.body;
             json record = json::parse(answer.body, nullptr, false);
-            EXPECT_TRUE(record.is_object() && record.value("statusCode", 0) == 400) << target.path << " " << body.substr(0, 80);
+            EXPECT_TRUE(record.is_object() && record.value("statusCode", 0) == 400)
+                << target.path << " " << body.substr(0, 80);
         }
     }
     LocalAnswer huge = Profiles("POST", std::string(_server.Settings().maxBodyBytes + 1, ' '));
@@ -111,7 +124,8 @@ TEST_F(RouterTest, TheRequestLogKeepsVerbPathHeadersAndBodyAsReceived) {
     EXPECT_EQ(posts[0].Header("authorization"), "Bearer " + _token);
     EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
     EXPECT_EQ(_server.Services().Requests().Count(), 1u) << "unrouted requests meet no route and are not logged";
-    EXPECT_EQ(_server.Send("GET", "/nowhere").body, R"({"statusCode":404,"status":"NOT_FOUND","description":"No such endpoint"})");
+    EXPECT_EQ(_server.Send("GET", "/nowhere").body,
+              R"({"statusCode":404,"status":"NOT_FOUND","description":"No such endpoint"})");
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ ServerSettings ServerSettings::FromSettings(const std::filesystem::path& dataDir
     settings.applicationSecret = Settings::GetString("account.application_secret");
     settings.signingLabel = Settings::GetString("account.signing_label");
     settings.storeIssuerKey = Settings::GetString("server.store_issuer_key");
-    settings.maxBodyBytes = static_cast<std::size_t>(std::max(1024, Settings::GetInt("server.max_body_bytes", 1 << 20)));
+    settings.maxBodyBytes =
+        static_cast<std::size_t>(std::max(1024, Settings::GetInt("server.max_body_bytes", 1 << 20)));
     settings.userTokenSeconds = std::max(1, Settings::GetInt("server.user_token_seconds", 3600));
     settings.countryByIp = Settings::GetString("server.country_by_ip");
     settings.products = ParseProducts(Settings::GetString("server.products"));

@@ -14,8 +14,8 @@ namespace server {
 // A product the game backend credits and the web store lists.
 struct ServerProduct {
     std::string sku;
-    std::int32_t premia = 0;       // premium currency one purchase grants
-    std::int64_t priceCents = 0;   // the web store's price in hundredths
+    std::int32_t premia = 0;      // premium currency one purchase grants
+    std::int64_t priceCents = 0;  // the web store's price in hundredths
 };
 
 struct ServerSettings {

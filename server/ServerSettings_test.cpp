@@ -14,7 +14,8 @@ TEST(ServerSettingsTest, TheProductListReadsAsSkuPremiaAndPriceAndAMalformedEntr
     EXPECT_EQ(products[1].premia, 1200);
     EXPECT_EQ(products[1].priceCents, 999);
     EXPECT_TRUE(ServerSettings::ParseProducts("").empty());
-    for (const char* bad : {"small", "small:100", ":1:2", "small:x:99", "small:100:-1", "small:1:2:3", "s:99999999999:1"}) {
+    for (const char* bad :
+         {"small", "small:100", ":1:2", "small:x:99", "small:100:-1", "small:1:2:3", "s:99999999999:1"}) {
         try {
             ServerSettings::ParseProducts(bad);
             ADD_FAILURE() << bad;

@@ -73,8 +73,9 @@ TEST(ServiceRoutesTest, TheWebStoreListsTheCatalogueForAValidToken) {
         "GET", path, "", {{"X-ztqm-billing-environment", "TEST"}, {"X-ztqm-billing-authentication-token", "expired"}});
     EXPECT_EQ(refused.status, 401);
     EXPECT_EQ(json::parse(refused.body)["statusCode"], 401);
-    EXPECT_EQ(server.Send("GET", "/webstore/v1/sku/stripe/billing-platform/other/sku", "",
-                          {{"X-ztqm-billing-environment", "TEST"}, {"X-ztqm-billing-authentication-token", token}})
+    EXPECT_EQ(server
+                  .Send("GET", "/webstore/v1/sku/stripe/billing-platform/other/sku", "",
+                        {{"X-ztqm-billing-environment", "TEST"}, {"X-ztqm-billing-authentication-token", token}})
                   .status,
               404);
 }

@@ -36,10 +36,11 @@ TEST(TextRoutesTest, NoRequestReachesAFileOutsideTheProductionFolder) {
     Write(server.Settings().textsDir / "secret.xml", "<secret/>");
     Write(server.DataDir() / "other.xml", "<other/>");
     std::filesystem::create_directories(server.Settings().textsDir / "production");
-    std::filesystem::create_symlink(server.DataDir() / "other.xml", server.Settings().textsDir / "production" / "ln.xml");
-    for (const char* target :
-         {"/texts/production/../secret.xml", "/texts/production/%2e%2e%2fsecret.xml", "/texts/production/..%2Fsecret.xml",
-          "/texts/production/en.xml", "/texts/production/ln.xml", "/texts/production/secret", "/texts/secret.xml"}) {
+    std::filesystem::create_symlink(server.DataDir() / "other.xml",
+                                    server.Settings().textsDir / "production" / "ln.xml");
+    for (const char* target : {"/texts/production/../secret.xml", "/texts/production/%2e%2e%2fsecret.xml",
+                               "/texts/production/..%2Fsecret.xml", "/texts/production/en.xml",
+                               "/texts/production/ln.xml", "/texts/production/secret", "/texts/secret.xml"}) {
         testsupport::LocalAnswer answer = server.Send("GET", target);
         EXPECT_EQ(answer.status, 404) << target;
         EXPECT_EQ(answer.body.find("<secret/>"), std::string::npos) << target;

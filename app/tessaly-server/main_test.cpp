@@ -54,7 +54,8 @@ TEST(TessalyServerTest, AnnouncesItsPortAnswersThereAndStopsCleanlyOnSigterm) {
     httplib::Result answer = client.Get("/v1/profiles");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 401);
-    EXPECT_EQ(answer->body, R"({"statusCode":401,"status":"UNAUTHORIZED","description":"The bearer token is not valid"})");
+    EXPECT_EQ(answer->body,
+              R"({"statusCode":401,"status":"UNAUTHORIZED","description":"The bearer token is not valid"})");
     httplib::Result large = client.Post("/v1/profiles", std::string(3000, ' '), "application/json");
     ASSERT_TRUE(large);
     EXPECT_EQ(large->status, 413) << "the cap came from --set";

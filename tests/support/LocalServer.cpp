@@ -112,8 +112,8 @@ std::string LocalServer::SignIn() const {
 
 std::string LocalServer::IssueTransaction(const std::string& sku) const {
     nlohmann::json body = {{"sku", sku}};
-    LocalAnswer answer = Send("POST", "/store/v1/transactions", body.dump(),
-                              {{"x-store-issuer-key", Settings().storeIssuerKey}});
+    LocalAnswer answer =
+        Send("POST", "/store/v1/transactions", body.dump(), {{"x-store-issuer-key", Settings().storeIssuerKey}});
     return Json(answer.body, "transactionId");
 }
 
