@@ -20,18 +20,6 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
     return folder / "services.sqlite";
 }
 
-// What the HTTP library answers by itself (no route, a body past the cap) gets the error
-// record too; answers a route or a fault switch made are left as they are.
-void AnswerUnrouted(const httplib::Request&, httplib::Response& response) {
-    if (!response.body.empty() || response.status == 500) {
-        return;
-    }
-    HttpReply reply = response.status == 404   ? HttpReply::Error(404, "NOT_FOUND", "No such endpoint")
-                      : response.status == 413 ? HttpReply::Error(413, "PAYLOAD_TOO_LARGE", "The body is too large")
-                                               : HttpReply::Error(response.status, "BAD_REQUEST", "Malformed request");
-    response.set_content(reply.body, reply.contentType);
-}
-
 }  // namespace
 
 LocalServices::LocalServices(ServerSettings settings)
@@ -45,7 +33,6 @@ LocalServices::LocalServices(ServerSettings settings)
     // Bounded so that Stop does not wait long on a client's idle kept-alive connection.
     _http->set_keep_alive_timeout(1);
     _http->set_read_timeout(5);
-    _http->set_error_handler(AnswerUnrouted);
     // Small answers on a kept-alive connection would otherwise wait out the peer's delayed ack.
     _http->set_socket_options([](socket_t socket) {
         int on = 1;

@@ -93,7 +93,10 @@ bool AnswerInstead(const FaultSwitch& fault, httplib::Response& response) {
 }  // namespace
 
 Router::Router(httplib::Server& http, RequestLog& log, FaultSwitches& faults)
-    : _http(http), _log(log), _faults(faults) {}
+    : _http(http), _log(log), _faults(faults) {
+    _http.set_error_handler(
+        [this](const httplib::Request& request, httplib::Response& response) { AnswerUnrouted(request, response); });
+}
 
 void Router::Add(const std::string& method, const std::string& path, Handler handler) {
     std::string endpoint = method + " " + path;
@@ -130,6 +133,19 @@ void Router::Serve(const std::string& endpoint, const Handler& handler, const ht
         return;
     }
     Write(reply, response);
+}
+
+// The library calls this for every answer of 400 or more; those a route or a fault switch made
+// (a body, or the empty 500) were logged in Serve and stay as they are.
+void Router::AnswerUnrouted(const httplib::Request& request, httplib::Response& response) {
+    if (!response.body.empty() || response.status == 500) {
+        return;
+    }
+    _log.Add(ToLogged(ToHttpRequest(request)));
+    HttpReply reply = response.status == 404   ? HttpReply::Error(404, "NOT_FOUND", "No such endpoint")
+                      : response.status == 413 ? HttpReply::Error(413, "PAYLOAD_TOO_LARGE", "The body is too large")
+                                               : HttpReply::Error(response.status, "BAD_REQUEST", "Malformed request");
+    response.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace server

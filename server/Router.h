@@ -1,7 +1,9 @@
 #pragma once
 // Puts the services' routes on the HTTP server. Every request is logged as it arrived, then
 // meets its endpoint's fault switch, then its route; a route that throws BadRequest answers
-// 400 with the error record, any other failure 500 with one, and the server goes on.
+// 400 with the error record, any other failure 500 with one, and the server goes on. What the
+// HTTP library answers by itself (no route, a body past the cap) is logged too and answered
+// with the error record.
 
 #include <functional>
 #include <string>
@@ -33,6 +35,7 @@ public:
 private:
     void Serve(const std::string& endpoint, const Handler& handler, const httplib::Request& request,
                httplib::Response& response);
+    void AnswerUnrouted(const httplib::Request& request, httplib::Response& response);
 
     httplib::Server& _http;
     RequestLog& _log;

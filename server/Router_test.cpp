@@ -123,7 +123,9 @@ TEST_F(RouterTest, TheRequestLogKeepsVerbPathHeadersAndBodyAsReceived) {
     EXPECT_EQ(posts[0].body, R"({"rank":1})");
     EXPECT_EQ(posts[0].Header("authorization"), "Bearer " + _token);
     EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
-    EXPECT_EQ(_server.Services().Requests().Count(), 1u) << "unrouted requests meet no route and are not logged";
+    std::vector<LoggedRequest> unrouted = _server.Services().Requests().EntriesFor("GET", "/nowhere");
+    ASSERT_EQ(unrouted.size(), 1u) << "a request that meets no route is logged too";
+    EXPECT_EQ(unrouted[0].query, "x=1");
     EXPECT_EQ(_server.Send("GET", "/nowhere").body,
               R"({"statusCode":404,"status":"NOT_FOUND","description":"No such endpoint"})");
 }
