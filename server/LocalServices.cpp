@@ -1,5 +1,6 @@
 #include "server/LocalServices.h"
 
+#include <arpa/inet.h>  // inet_pton
 #include <httplib.h>
 #include <netinet/tcp.h>  // TCP_NODELAY
 
@@ -18,6 +19,14 @@ std::filesystem::path DatabaseFile(const std::filesystem::path& folder) {
         throw std::runtime_error("cannot make the server's data folder " + folder.string() + ": " + error.message());
     }
     return folder / "services.sqlite";
+}
+
+// It speaks plain http with bearer tokens in the clear, so it listens on this machine only.
+bool IsLoopbackAddress(const std::string& host) {
+    in_addr v4{};
+    in6_addr v6{};
+    return host == "localhost" || (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127) ||
+           (inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6));
 }
 
 }  // namespace
@@ -56,6 +65,9 @@ LocalServices::~LocalServices() {
 int LocalServices::Start(const std::string& host, int port) {
     if (_listener.joinable()) {
         throw std::logic_error("the local services are started once");
+    }
+    if (!IsLoopbackAddress(host)) {
+        throw std::invalid_argument("the local services listen on this machine only, not on " + host);
     }
     _host = host;
     _port = port == 0 ? _http->bind_to_any_port(host) : (_http->bind_to_port(host, port) ? port : -1);

@@ -34,7 +34,8 @@ public:
     LocalServices& operator=(const LocalServices&) = delete;
 
     // Listens on host:port (0 picks a free port) on a thread of its own and answers the port.
-    // Throws std::runtime_error when it cannot listen.
+    // Throws std::invalid_argument for a host that is not a loopback address (the answers go
+    // in plain http), std::runtime_error when it cannot listen.
     int Start(const std::string& host = "127.0.0.1", int port = 0);
     // Ends held answers at once and waits for the server's threads; Start again is not allowed.
     void Stop();

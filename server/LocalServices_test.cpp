@@ -15,6 +15,7 @@
 #include "server/RequestSignature.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestHttpServer.h"  // StepUntil
 
 namespace server {
@@ -84,6 +85,17 @@ TEST_F(LocalServicesTest, OneTransactionRegisteredFromManyThreadsAtOnceCreditsOn
     }
     EXPECT_EQ(credited, 1);
     EXPECT_EQ(refused, 7);
+}
+
+TEST(LocalServicesHostTest, ListensOnThisMachineOnly) {
+    testsupport::TempDir folder;
+    ServerSettings settings = ServerSettings::FromSettings(folder.Path());
+    for (const char* host : {"0.0.0.0", "10.0.0.1", "example.com", "::"}) {
+        LocalServices services(settings);
+        EXPECT_THROW(services.Start(host, 0), std::invalid_argument) << host;
+    }
+    LocalServices services(settings);
+    EXPECT_GT(services.Start("127.0.0.1", 0), 0);
 }
 
 }  // namespace
