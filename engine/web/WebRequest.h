@@ -5,8 +5,10 @@
 //
 // Safety is not optional here: TLS always verifies the peer and its host name (the setting
 // "network.ca_bundle" may name the CA file to trust instead of the system's), plain http:// is
-// sent only to a loopback host, redirects are not followed, and header texts cannot smuggle in
-// further lines. While Reachability reads offline every request ends as a transport failure.
+// sent only to a loopback host and only while "network.allow_plain_http_loopback" is on (any
+// other plain http request ends as a transport failure whose error begins "Plain http
+// refused"), redirects are not followed, and header texts cannot smuggle in further lines.
+// While Reachability reads offline every request ends as a transport failure.
 
 #include <cstdint>
 #include <functional>
@@ -53,8 +55,8 @@ public:
     void SetTimeout(double seconds);
 
     // Sends when awaited and resumes with the answer in the frame's pump. Awaiting throws
-    // std::invalid_argument for an address that is malformed, not http(s), or plain http to a
-    // host off this machine; std::logic_error when the request was sent before. A cancelled
+    // std::invalid_argument for an address that is malformed or not http(s); std::logic_error
+    // when the request was sent before. A cancelled
     // token aborts the transfer and the await throws OperationCanceledException.
     Task<WebResponse> Send(CancellationToken token = {});
     // Sends at once; the callback runs in the frame's pump, never inside this call. Throws as

@@ -36,6 +36,8 @@ struct WebRequestState {
     Phase phase = Phase::Unsent;
     WebResponse response;
     WebRequest::Callback onComplete;
+    // Why the request ends as a transport failure without being sent (offline, plain http).
+    std::string refusal;
     TaskCompletionSource<WebResponse> completion;
 
     // The transfer, while in flight. The parsed address is the one curl sends to, so the

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Settings.h"
+
 namespace engine::detail {
 namespace {
 
@@ -66,10 +68,21 @@ std::unique_ptr<CURLU, CurlUrlDeleter> ParseWebRequestUrl(std::string_view url) 
     if (host.empty()) {
         Refuse(url, "no host");
     }
-    if (scheme == "http" && !IsLoopbackHost(host)) {
-        Refuse(url, "plain http is allowed only to this machine; use https");
-    }
     return parsed;
+}
+
+std::string PlainHttpRefusal(CURLU* url) {
+    if (Lowercase(UrlPart(url, CURLUPART_SCHEME)) != "http") {
+        return {};
+    }
+    std::string host = Lowercase(UrlPart(url, CURLUPART_HOST));
+    if (!IsLoopbackHost(host)) {
+        return std::string(kPlainHttpRefused) + ": " + host + " is not this machine; use https";
+    }
+    if (!Settings::GetBool("network.allow_plain_http_loopback")) {
+        return std::string(kPlainHttpRefused) + ": network.allow_plain_http_loopback is off";
+    }
+    return {};
 }
 
 }  // namespace engine::detail

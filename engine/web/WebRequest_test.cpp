@@ -138,19 +138,36 @@ TEST_F(WebRequestTest, TlsTrustsOnlyTheNamedCaAndChecksTheHost) {
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
-TEST_F(WebRequestTest, PlainHttpLeavesThisMachineNeverAndBadAddressesAreRefused) {
-    for (const char* url :
-         {"http://example.com/", "http://10.0.0.1/", "http://127.0.0.1.example.com/", "http://localhost.example.com/",
-          "http://[::2]/", "ftp://127.0.0.1/", "not a url", "file:///etc/passwd", ""}) {
+TEST_F(WebRequestTest, BadAddressesAreRefusedAtSend) {
+    for (const char* url : {"ftp://127.0.0.1/", "not a url", "file:///etc/passwd", ""}) {
         WebRequest request = WebRequest::Get(url);
         EXPECT_THROW(request.Send([](const WebResponse&) {}), std::invalid_argument) << url;
         EXPECT_FALSE(request.IsDone());
     }
     EXPECT_EQ(WebRequests::InFlightCount(), 0u);
+}
+
+TEST_F(WebRequestTest, PlainHttpLeavesThisMachineNeverAndGoesToItOnlyWhileTheSettingAllows) {
+    Settings::Set("network.allow_plain_http_loopback", true);
+    for (const char* url : {"http://example.com/", "http://10.0.0.1/", "http://127.0.0.1.example.com/",
+                            "http://localhost.example.com/", "http://[::2]/", "HTTP://192.168.1.1:80/"}) {
+        _answer.reset();
+        WebResponse refused = Run(WebRequest::Get(url));
+        EXPECT_EQ(refused.status, 0) << url;
+        EXPECT_TRUE(refused.error.starts_with("Plain http refused")) << url << ": " << refused.error;
+    }
 
     TestHttpServer server;
     server.Script("GET", "/", {TestHttpReply(204)});
+    _answer.reset();
     EXPECT_EQ(Run(WebRequest::Get("http://localhost:" + std::to_string(server.Port()) + "/")).status, 204);
+
+    Settings::Set("network.allow_plain_http_loopback", false);
+    _answer.reset();
+    WebResponse off = Run(WebRequest::Get(server.BaseUrl()));
+    EXPECT_EQ(off.status, 0);
+    EXPECT_TRUE(off.error.starts_with("Plain http refused")) << off.error;
+    EXPECT_EQ(server.RequestCount(), 1u) << "the refused request was never sent";
 }
 
 TEST_F(WebRequestTest, OfflineFailsEveryRequestOnTheNextPumpWithoutSendingIt) {

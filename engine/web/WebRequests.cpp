@@ -28,8 +28,8 @@ struct CurlMultiDeleter {
 struct Registry {
     std::unique_ptr<CURLM, CurlMultiDeleter> multi;
     std::vector<StatePtr> transfers;
-    // Requests that fail without a transfer (offline); they still answer at the next pump,
-    // never inside Send, as a real failure would.
+    // Requests that fail without a transfer (offline, plain http refused); they still answer
+    // at the next pump, never inside Send, as a real failure would.
     std::vector<StatePtr> refused;
 };
 
@@ -131,7 +131,11 @@ void StartWebRequest(const StatePtr& state) {
     }
     state->parsedUrl = ParseWebRequestUrl(state->url);
     Registry& registry = GetRegistry();
-    if (Reachability::Current() == NetworkReachability::NotReachable) {
+    state->refusal = PlainHttpRefusal(state->parsedUrl.get());
+    if (state->refusal.empty() && Reachability::Current() == NetworkReachability::NotReachable) {
+        state->refusal = "Cannot connect to destination host: the network is not reachable";
+    }
+    if (!state->refusal.empty()) {
         state->phase = Phase::InFlight;
         registry.refused.push_back(state);
         return;
@@ -166,7 +170,7 @@ void WebRequests::Pump() {
     }
     std::vector<std::pair<StatePtr, WebResponse>> ended;
     for (const StatePtr& state : registry.refused) {
-        ended.emplace_back(state, Failure("Cannot connect to destination host: the network is not reachable"));
+        ended.emplace_back(state, Failure(state->refusal));
     }
     if (!registry.transfers.empty()) {
         CollectEnded(ended);

@@ -98,13 +98,13 @@ TEST_F(HttpClientTest, NoAnswerIsCodeZeroButAnUnsendableRequestFailsTheTask) {
     HttpClient unreachable("http://127.0.0.1:" + std::to_string(closedPort) + "/");
     EXPECT_EQ(Await(unreachable.Send(Request(RequestMethod::PUT, "v1/x"))).code, 0);
 
-    for (const char* base : {"not an address/", "http://example.com/"}) {
-        HttpClient broken(base);
-        engine::TaskHandle<std::optional<SendResponse>> handle =
-            engine::Start(broken.SendWithRetry(Request(RequestMethod::GET, "v1/geoip"), 5));
-        ASSERT_TRUE(handle.IsDone()) << "fails before anything is sent: " << base;
-        EXPECT_THROW(handle.Result(), std::invalid_argument) << base;
-    }
+    HttpClient broken("not an address/");
+    engine::TaskHandle<std::optional<SendResponse>> handle =
+        engine::Start(broken.SendWithRetry(Request(RequestMethod::GET, "v1/geoip"), 5));
+    ASSERT_TRUE(handle.IsDone()) << "fails before anything is sent";
+    EXPECT_THROW(handle.Result(), std::invalid_argument);
+    // Plain http off this machine is refused as a transport failure, never sent.
+    EXPECT_EQ(Await(HttpClient("http://example.com/").Send(Request(RequestMethod::GET, "v1/geoip"))).code, 0);
     EXPECT_THROW(Request(RequestMethod::POST, "v1/x", nlohmann::json::array({1})), std::invalid_argument);
 }
 
