@@ -99,6 +99,9 @@ TEST_F(ImpressionTest, ImpressionsFromOtherThreadsWhileTheMainThreadReconfigures
     std::vector<std::shared_ptr<AdLocationConfig>> locations{
         std::make_shared<AdLocationConfig>("Revive", AdConfig::AdPlacementType::Rewarded),
         std::make_shared<AdLocationConfig>("DoubleCoins", AdConfig::AdPlacementType::Rewarded)};
+    // Both formats serve a location before the first impression can arrive.
+    rewarded->LoadAd(locations[0]);
+    interstitial->LoadAd(locations[0]);
     go = true;
     for (int frame = 0; frame < 120; ++frame) {
         const auto& location = locations[frame % 2];
@@ -128,7 +131,7 @@ TEST_F(ImpressionTest, ImpressionsFromOtherThreadsWhileTheMainThreadReconfigures
             bool ours = h.data->Info().AdFormat == "network-thread";
             fromNetworkThread += ours ? 1 : 0;
             fromSdkWorker += ours ? 0 : 1;
-            ASSERT_NE(h.data->Context().AdLocationConfig, nullptr);
+            EXPECT_NE(h.data->Context().AdLocationConfig, nullptr);
         }
     };
     tally(rewardedHost->heard);

@@ -1,7 +1,7 @@
 #include "ads/interstitial/OQInterstitialAdWrapper.h"
 
 #include "ads/utils/AdsMainThreadDispatcher.h"
-#include "ads/utils/AdsMainThreadHelper.h"
+#include "ads/utils/RefusedShow.h"
 #include "ads/utils/OQAdLogger.h"
 #include "foundation/utils/EnumNameTable.h"
 
@@ -74,22 +74,8 @@ void OQInterstitialAdWrapper::ShowAd(std::shared_ptr<AdLocationConfig> adLocatio
 // showing error on the main thread, instead of being dropped without a word.
 void OQInterstitialAdWrapper::RefuseShow(const std::shared_ptr<IOQInterstitialAdLifecycleListener>& listener) {
     _interstitialAdEvents->Unsubscribe(listener);
-    std::string state = foundation::EnumNameTable<InterstitialAdMachineState>::Text(
-        CurrentState().value_or(InterstitialAdMachineState::Idle));
-    std::string message = "Ad can't be shown from the state it is currently in. Current state: " + state;
-    OQAdLogger::LogAd(OQAdLogType::Exception, "InvalidOperationException: " + message, "");
-    if (listener == nullptr) {
-        return;
-    }
-    RawAdDataPtr data = _context->ConvertToRawAdData();
-    data->Error().Message = message;
-    std::weak_ptr<IOQInterstitialAdLifecycleListener> weak = listener;
-    const void* sender = this;
-    AdsMainThreadHelper::FireInMainThread([weak, sender, data] {
-        if (std::shared_ptr<IOQInterstitialAdLifecycleListener> alive = weak.lock()) {
-            alive->OnAdShowingError(sender, data);
-        }
-    });
+    std::string state = foundation::EnumNameTable<InterstitialAdMachineState>::Text(CurrentState().value_or(InterstitialAdMachineState::Idle));
+    AnswerRefusedShow(listener, this, _context->ConvertToRawAdData(), state, "");
 }
 
 }  // namespace ads

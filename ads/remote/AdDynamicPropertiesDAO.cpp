@@ -80,14 +80,4 @@ void AdDynamicPropertiesDAO::UpdateFrequencyCapSessionCount(const AdsData& confi
     engine::Preferences::Save();
 }
 
-bool AdDynamicConfigValidator::PassedConfigValidation(const AdsData& config) {
-    if (!config.IsOn()) {
-        return false;
-    }
-    if (AdDynamicPropertiesDAO::GetAvailableAdWatchCount(config) > 0) {
-        return true;
-    }
-    return AdDynamicPropertiesDAO::WindowElapsed(config);
-}
-
 }  // namespace ads

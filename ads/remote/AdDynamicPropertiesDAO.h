@@ -34,9 +34,4 @@ public:
     static bool WindowElapsed(const AdsData& config);
 };
 
-class AdDynamicConfigValidator {
-public:
-    static bool PassedConfigValidation(const AdsData& config);
-};
-
 }  // namespace ads

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "ads/remote/AdDynamicConfigValidator.h"
 #include "ads/remote/AdsConfigData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 #include "ads/rewarded/OQRewardedAdWrapper.h"
 
 #include "ads/utils/AdsMainThreadDispatcher.h"
-#include "ads/utils/AdsMainThreadHelper.h"
+#include "ads/utils/RefusedShow.h"
 #include "ads/utils/OQAdLogger.h"
 #include "foundation/utils/EnumNameTable.h"
 
@@ -109,22 +109,8 @@ void OQRewardedAdWrapper::ShowAd(std::shared_ptr<AdLocationConfig> adLocationCon
 // showing error on the main thread, instead of being dropped without a word.
 void OQRewardedAdWrapper::RefuseShow(const std::shared_ptr<IOQRewardedAdLifecycleListener>& listener) {
     _rewardedAdEvents->Unsubscribe(listener);
-    std::string state = foundation::EnumNameTable<RewardedAdMachineState>::Text(
-        CurrentState().value_or(RewardedAdMachineState::Idle));
-    std::string message = "Ad can't be shown from the state it is currently in. Current state: " + state;
-    OQAdLogger::LogAd(OQAdLogType::Exception, "InvalidOperationException: " + message, kTag);
-    if (listener == nullptr) {
-        return;
-    }
-    RawAdDataPtr data = _context->ConvertToRawAdData();
-    data->Error().Message = message;
-    std::weak_ptr<IOQRewardedAdLifecycleListener> weak = listener;
-    const void* sender = this;
-    AdsMainThreadHelper::FireInMainThread([weak, sender, data] {
-        if (std::shared_ptr<IOQRewardedAdLifecycleListener> alive = weak.lock()) {
-            alive->OnAdShowingError(sender, data);
-        }
-    });
+    std::string state = foundation::EnumNameTable<RewardedAdMachineState>::Text(CurrentState().value_or(RewardedAdMachineState::Idle));
+    AnswerRefusedShow(listener, this, _context->ConvertToRawAdData(), state, kTag);
 }
 
 void OQRewardedAdWrapper::ForceFailShowAd(std::shared_ptr<AdLocationConfig> locationConfig,

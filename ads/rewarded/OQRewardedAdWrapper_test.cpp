@@ -309,6 +309,35 @@ TEST_F(RewardedWrapperTest, AvailabilityModeFollowsTheSdksOwnLoads) {
     ASSERT_TRUE(FramesUntil([this] { return wrapper->CurrentState() == State::Idle; }));
 }
 
+TEST_F(RewardedWrapperTest, FallbackAfterTwoCountedFailuresKeepsTheOpportunity) {
+    StartSdk(Quiet());
+    ASSERT_TRUE(FramesUntil([this] { return initializations == 1; }));
+    auto group = std::make_shared<RewardedAdProviderGroup>(std::make_shared<IronSourceRewardedAdProvider>(),
+                                                           std::make_shared<NoOpRewardedAdProvider>());
+    group->AllowFallback(2);
+    wrapper = std::make_unique<OQRewardedAdWrapper>(
+        std::make_shared<AdConfig>("", "rewarded-auction", AdConfig::AdPlacementType::Rewarded), host, analytics, group,
+        policy, false);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        MediationSdk::QueueLoad(kRewarded, LoadAnswer::NoFill(1));
+        wrapper->LoadAd(location);
+        ASSERT_TRUE(FramesUntil([this] { return wrapper->CurrentState() == State::LoadingFailedDowntime; }));
+        if (attempt < 2) {
+            ASSERT_TRUE(FramesUntil([this] { return wrapper->CurrentState() == State::Idle; }, 400));
+        }
+    }
+    Frames(1);
+    EXPECT_EQ(wrapper->Context().AdProvider().Name(), "no_op");
+    EXPECT_EQ(wrapper->Context().RetriesCount(), 3) << "the switch to the fallback counts no retry";
+    ASSERT_EQ(host->Count("OnAdUseFallback"), 1);
+    const Heard* fallbackFailure = host->Last("OnAdLoadingError");
+    EXPECT_EQ(fallbackFailure->data->Error().Code, "999");
+    EXPECT_EQ(fallbackFailure->data->Context().OpportunityId, host->Last("OnAdUseFallback")->data->Context().OpportunityId);
+    ASSERT_EQ(analytics->Count("LogAdFallback"), 1);
+    ASSERT_TRUE(FramesUntil([this] { return wrapper->CurrentState() == State::Idle; }, 400));
+    EXPECT_EQ(wrapper->Context().AdProvider().Name(), "IronSourceSdk");
+}
+
 TEST_F(RewardedWrapperTest, NoOpProviderFailsAtOnceIntoDowntime) {
     StartSdk(Quiet());
     auto group = std::make_shared<RewardedAdProviderGroup>(std::make_shared<NoOpRewardedAdProvider>(), nullptr);

@@ -11,7 +11,6 @@
 #include "engine/bridge/JavaClass.h"
 #include "engine/bridge/JavaClassDefinition.h"
 #include "engine/bridge/NativeBridge.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/mediation/MediationPlaceholder.h"
@@ -22,7 +21,6 @@ namespace sdk {
 
 namespace {
 
-constexpr const char* kTag = "MediationSdk";
 
 // One report to the game's listener; `apply` changes the SDK's state just before it is raised.
 struct Report {
@@ -219,6 +217,9 @@ void StartShow(MediationFormat format) {
 }
 
 void Init() {
+    if (S().options.initAfterFrames < 0) {
+        return;
+    }
     Schedule(S().options.initAfterFrames, {Event("onSdkInitializationCompleted", nlohmann::json::object(), [] {
                  S().initialized = true;
                  StartLoad(MediationFormat::RewardedVideo);
