@@ -82,7 +82,13 @@ void IronSourceAgent::EnsureListener() {
         Dispatch(args.at(0).As<std::string>(), args.at(1).As<std::string>());
     });
     engine::NativeBridge::RegisterJavaClass(name, std::move(listener));
-    Sdk().CallStatic("setListener", {name});
+    try {
+        Sdk().CallStatic("setListener", {name});
+    } catch (...) {
+        // Without the SDK nobody holds the listener; the next call tries again.
+        engine::NativeBridge::UnregisterJavaClass(name);
+        throw;
+    }
 }
 
 void IronSourceAgent::SetUserId(const std::string& userId) {
