@@ -9,6 +9,8 @@
 
 #include "ads/AdsTestFixture.h"
 #include "ads/consent/OQAdLegalConsentRegistry.h"
+#include "ads/ironsource/IronSourceAgent.h"
+#include "engine/bridge/JavaException.h"
 #include "engine/bridge/JavaClassDefinition.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Log.h"
@@ -195,6 +197,23 @@ TEST_F(ConsentRegistryTest, AFailingPluginIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "SetMixedAudience failed"), 1);
     EXPECT_EQ(Calls("setDataProcessingOptions").size(), 1U);
     EXPECT_EQ(Consent(), true);
+}
+
+}  // namespace
+}  // namespace ads::testing
+
+namespace ads::testing {
+namespace {
+
+class AgentWithoutSdkTest : public AdsTest {};
+
+TEST_F(AgentWithoutSdkTest, TheListenerIsHandedOverOnceTheSdkIsThere) {
+    EXPECT_THROW(IronSourceAgent::SetUserId("user-1"), engine::JavaException);
+    sdk::MediationSdk::Install();
+    IronSourceAgent::SetUserId("user-1");
+    std::vector<std::string> log = sdk::MediationSdk::CallLog();
+    ASSERT_EQ(log.size(), 2U);
+    EXPECT_EQ(log[0], "setListener(\"" + std::string(IronSourceAgent::ListenerClassName) + "\")");
 }
 
 }  // namespace
