@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ads/contracts/IAdProvider.h"
+
+namespace ads {
+
+class IInterstitialAdProvider : public IAdProvider {};
+
+}  // namespace ads
