@@ -13,22 +13,34 @@ namespace foundation {
 namespace {
 
 TEST(StringExtension, CutsCountUtf16CodeUnits) {
-    EXPECT_EQ(StringExtension::GetEndingCharacters("abcdef", 2), "ef");
-    EXPECT_EQ(StringExtension::GetEndingCharacters("abcdef", 10), "abcdef");
-    EXPECT_EQ(StringExtension::GetEndingCharacters("abcdef", 6), "abcdef");
-    EXPECT_EQ(StringExtension::GetStartingCharacters("abcdef", 2), "ab");
-    EXPECT_EQ(StringExtension::GetStartingCharacters("abcdef", 0), "");
-    EXPECT_EQ(StringExtension::GetEndingCharacters("caf\u00E9s", 2), "\u00E9s");
+    struct Cut {
+        bool fromEnd;
+        const char* text;
+        int length;
+        const char* expected;
+    };
+    const Cut cases[] = {
+        {true, "abcdef", 2, "ef"},
+        {true, "abcdef", 10, "abcdef"},
+        {true, "abcdef", 6, "abcdef"},
+        {false, "abcdef", 2, "ab"},
+        {false, "abcdef", 0, ""},
+        {true, "caf\u00E9s", 2, "\u00E9s"},
+        // A character outside the basic plane is two code units, so it fills a cut of two.
+        {true, "ab\U0001F600", 2, "\U0001F600"},
+        {true, "a\U0001F600", 2, "\U0001F600"},
+        {true, "a\U0001F600", 3, "a\U0001F600"},
+        {false, "\U0001F600bc", 2, "\U0001F600"},
+        {false, "\U0001F600bc", 3, "\U0001F600b"},
+        // Half a pair cannot be written in UTF-8: it reads as the replacement character.
+        {false, "\U0001F600bc", 1, "\uFFFD"},
+    };
+    for (const Cut& c : cases) {
+        const std::string cut = c.fromEnd ? StringExtension::GetEndingCharacters(c.text, c.length)
+                                          : StringExtension::GetStartingCharacters(c.text, c.length);
+        EXPECT_EQ(cut, c.expected) << c.text << (c.fromEnd ? " last " : " first ") << c.length;
+    }
     EXPECT_THROW(StringExtension::GetEndingCharacters("abc", -1), std::out_of_range);
-
-    // A character outside the basic plane is two code units, so it fills a cut of two.
-    EXPECT_EQ(StringExtension::GetEndingCharacters("ab\U0001F600", 2), "\U0001F600");
-    EXPECT_EQ(StringExtension::GetEndingCharacters("a\U0001F600", 2), "\U0001F600");
-    EXPECT_EQ(StringExtension::GetEndingCharacters("a\U0001F600", 3), "a\U0001F600");
-    EXPECT_EQ(StringExtension::GetStartingCharacters("\U0001F600bc", 2), "\U0001F600");
-    EXPECT_EQ(StringExtension::GetStartingCharacters("\U0001F600bc", 3), "\U0001F600b");
-    // Half a pair cannot be written in UTF-8: it reads as the replacement character.
-    EXPECT_EQ(StringExtension::GetStartingCharacters("\U0001F600bc", 1), "\uFFFD");
 }
 
 TEST(StringExtension, FirstLetterToUpperCasesLettersBeyondAscii) {
