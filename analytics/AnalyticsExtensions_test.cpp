@@ -47,6 +47,48 @@ TEST_F(AnalyticsExtensionsTest, TypedValuesCarryTheirPrefixAndInvariantDigits) {
     }
 }
 
+// The invariant texts: plain digits while the decimal exponent is below the type's precision
+// (15 for doubles, 7 for floats) and not under -5, else a mantissa and an exponent of at least
+// two digits with its sign.
+TEST_F(AnalyticsExtensionsTest, NumbersAreWrittenPlainlyUntilTheInvariantFormSwitchesToAnExponent) {
+    using X = AnalyticsExtensions;
+    const std::pair<std::string, std::string> cases[] = {
+        {X::DoubleToParameterString(100000.0), "Double:100000"},
+        {X::DoubleToParameterString(-100000.0), "Double:-100000"},
+        {X::DoubleToParameterString(1e14), "Double:100000000000000"},
+        {X::DoubleToParameterString(1e15), "Double:1E+15"},
+        {X::DoubleToParameterString(-2.5e15), "Double:-2.5E+15"},
+        {X::DoubleToParameterString(12345678901234568.0), "Double:12345678901234568"},
+        {X::DoubleToParameterString(123456789012345680.0), "Double:1.2345678901234568E+17"},
+        {X::DoubleToParameterString(1e300), "Double:1E+300"},
+        {X::DoubleToParameterString(0.0001), "Double:0.0001"},
+        {X::DoubleToParameterString(-0.00012), "Double:-0.00012"},
+        {X::DoubleToParameterString(0.00001), "Double:1E-05"},
+        {X::DoubleToParameterString(-1.5e-7), "Double:-1.5E-07"},
+        {X::DoubleToParameterString(5e-324), "Double:5E-324"},
+        {X::DoubleToParameterString(0.0), "Double:0"},
+        {X::DoubleToParameterString(1234.5678), "Double:1234.5678"},
+        {X::FloatToParameterString(100000.0F), "Double:100000"},
+        {X::FloatToParameterString(1000000.0F), "Double:1000000"},
+        {X::FloatToParameterString(1e7F), "Double:1E+07"},
+        {X::FloatToParameterString(-1.5e7F), "Double:-1.5E+07"},
+        {X::FloatToParameterString(16777216.0F), "Double:16777216"},
+        {X::FloatToParameterString(3.4028235e38F), "Double:3.4028235E+38"},
+        {X::FloatToParameterString(0.0001F), "Double:0.0001"},
+        {X::FloatToParameterString(0.00001F), "Double:1E-05"},
+        {X::FloatToParameterString(-2.5e-6F), "Double:-2.5E-06"},
+        {X::FloatToParameterString(123.25F), "Double:123.25"},
+        {X::IntToParameterString(100000), "Integer:100000"},
+        {X::IntToParameterString(-2147483647 - 1), "Integer:-2147483648"},
+        {X::IntToParameterString(0), "Integer:0"},
+        {X::LongToParameterString(-9223372036854775807LL - 1), "Long:-9223372036854775808"},
+        {X::LongToParameterString(100000000000000000LL), "Long:100000000000000000"},
+    };
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
 TEST_F(AnalyticsExtensionsTest, DoubleTextsReadBackToTheSameValue) {
     for (double value : {0.1, 1.5, 2.25, 1.0 / 3.0, 123456.789, 1e-7, 6.02e23}) {
         std::string text = AnalyticsExtensions::DoubleToParameterString(value).substr(7);

@@ -82,7 +82,8 @@ const char* Usage() {
            "  --frames N         stop after N frames (default: until the game quits)\n"
            "  --screenshot FILE  write frame N of the window to FILE as PNG, then quit\n"
            "  --data-dir DIR     the persistent data folder (default: the 'data_dir' setting)\n"
-           "  --seed S           seed of the shared random generator (and of the scripted player)\n"
+           "  --seed S           seed of the session: every run's track, the shared random generator\n"
+           "                     and the scripted player (default: each run's track from the clock)\n"
            "  --bot              with --headless: a scripted player plays, one JSON line per run\n"
            "  --runs N           with --bot: quit after N runs (default 1)\n"
            "  --set key=value    override a setting of config/settings.json\n";

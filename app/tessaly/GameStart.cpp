@@ -42,6 +42,8 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     foundation::MainThreadRunner::Install();
     if (options.seed) {
         engine::Random::InitState(*options.seed);
+        // The track reseeds at each run's start; from this setting, not the clock.
+        engine::Settings::Set("seed", static_cast<int>(*options.seed));
     }
     if (options.clock) {
         engine::Time::SetWallClock(*options.clock);

@@ -18,8 +18,9 @@ class ScriptedPlayer;
 }
 
 struct StartOptions {
-    // The shared generator's seed, and the scripted player's; unset: the generator keeps the
-    // seed it has and the player draws from 0.
+    // The session's seed: of the shared generator, of every run's track (through the "seed"
+    // setting) and of the scripted player. Unset: the generator keeps the seed it has, each
+    // run seeds its track from the clock and the player draws from 0.
     std::optional<std::int32_t> seed;
     // Unset: the scripted session's clock when the scripted player plays, else the machine's.
     std::optional<engine::WallClock> clock;

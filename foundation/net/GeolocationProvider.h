@@ -1,7 +1,9 @@
 #pragma once
 // The player's country by IP address, from the backend platform's "v1/geoip". Any answer but
-// a success gives the default location (country "Unknown"); a request that cannot be sent, or
-// a success whose body is not a location, fails the task.
+// a success gives the default location (country "Unknown"). A success
+// whose body is wrongly shaped (not a JSON object, a field of the wrong type, a city out of
+// range) does not give the default: it fails the task with std::invalid_argument, as does a
+// request that cannot be sent, and the caller decides.
 
 #include <string>
 

@@ -1,8 +1,10 @@
 #include "foundation/utils/StringExtension.h"
 
+#include <langinfo.h>  // nl_langinfo_l: the locale's character set
+#include <locale.h>    // newlocale: casing without touching the program's global locale
 #include <chrono>
 #include <cstdio>   // std::snprintf
-#include <cwctype>  // std::towupper
+#include <cwctype>  // towupper_l
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,30 +26,52 @@ void RemoveAll(std::string& text, std::string_view part) {
     }
 }
 
-char32_t ToUpper(char32_t c) {
-    return static_cast<char32_t>(std::towupper(static_cast<std::wint_t>(c)));
+// The running program's own locale when it reads UTF-8, else C.UTF-8; "C" and "POSIX" case
+// only ASCII. Made once and kept for the process.
+locale_t CasingLocale() {
+    static const locale_t casing = [] {
+        locale_t own = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+        if (own != static_cast<locale_t>(nullptr) && std::string_view(nl_langinfo_l(CODESET, own)) == "UTF-8") {
+            return own;
+        }
+        if (own != static_cast<locale_t>(nullptr)) {
+            freelocale(own);
+        }
+        return newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    }();
+    return casing;
+}
+
+char16_t ToUpper(char16_t unit) {
+    const bool halfPair = unit >= 0xD800 && unit <= 0xDFFF;
+    if (halfPair || CasingLocale() == static_cast<locale_t>(nullptr)) {
+        return unit;
+    }
+    const std::wint_t upper = towupper_l(static_cast<std::wint_t>(unit), CasingLocale());
+    // Upper case outside the basic plane cannot stand in one unit.
+    return upper <= 0xFFFF ? static_cast<char16_t>(upper) : unit;
 }
 
 }  // namespace
 
 std::string StringExtension::GetEndingCharacters(std::string_view source, int tail_length) {
     CheckLength(tail_length);
-    std::u32string text = TextEncoding::ToCodePoints(source);
+    std::u16string text = TextEncoding::ToUtf16(source);
     auto tail = static_cast<std::size_t>(tail_length);
     if (tail >= text.size()) {
         return std::string(source);
     }
-    return TextEncoding::ToUtf8(std::u32string_view(text).substr(text.size() - tail));
+    return TextEncoding::ToUtf8(std::u16string_view(text).substr(text.size() - tail));
 }
 
 std::string StringExtension::GetStartingCharacters(std::string_view source, int length) {
     CheckLength(length);
-    std::u32string text = TextEncoding::ToCodePoints(source);
+    std::u16string text = TextEncoding::ToUtf16(source);
     auto head = static_cast<std::size_t>(length);
     if (head >= text.size()) {
         return std::string(source);
     }
-    return TextEncoding::ToUtf8(std::u32string_view(text).substr(0, head));
+    return TextEncoding::ToUtf8(std::u16string_view(text).substr(0, head));
 }
 
 std::u16string StringExtension::Cypher(std::u16string_view s, int x) {
@@ -60,7 +84,7 @@ std::u16string StringExtension::Cypher(std::u16string_view s, int x) {
 }
 
 std::string StringExtension::FirstLetterToUpper(std::string_view str) {
-    std::u32string text = TextEncoding::ToCodePoints(str);
+    std::u16string text = TextEncoding::ToUtf16(str);
     if (text.empty()) {
         return {};
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Text helpers of the core library. Lengths count characters (code points), so a cut never
-// splits a UTF-8 sequence.
+// Text helpers of the core library. The texts are UTF-8, but lengths and positions count
+// UTF-16 code units, as every text rule of the core utilities does (StringUtils too): a
+// character outside the basic plane counts two. A cut through such a character leaves half a
+// pair, which UTF-8 cannot hold; that half reads as U+FFFD.
 
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ public:
         return EnumNameTable<TEnum>::FromName(strEnumValue, false).value_or(defaultValue);
     }
 
-    // The last `tail_length` characters when the text is longer, else the text unchanged.
+    // The last `tail_length` code units when the text is longer, else the text unchanged.
     // Throws std::out_of_range for a negative length.
     static std::string GetEndingCharacters(std::string_view source, int tail_length);
     static std::string GetStartingCharacters(std::string_view source, int length);
@@ -26,7 +28,10 @@ public:
     // Every UTF-16 code unit XOR the low 16 bits of `x`; applying it twice gives the text back.
     static std::u16string Cypher(std::u16string_view s, int x);
 
-    // The first character upper-cased (a one-character text whole), the rest unchanged.
+    // The first code unit upper-cased (a one-unit text whole), the rest unchanged. Casing is
+    // that of the language the program runs in (LC_CTYPE of its environment) when that is a
+    // UTF-8 one, else that of C.UTF-8, so letters beyond ASCII are cased either way; a first
+    // unit that is half a surrogate pair stays as it is.
     static std::string FirstLetterToUpper(std::string_view str);
 
     // The part after the first "Resources/" (the whole path when there is none), with every

@@ -366,11 +366,12 @@ void PlayerData::CheckMissionsCount() {
     }
 }
 
-void PlayerData::ClaimMission(const MissionBase* mission) {
-    auto found = std::find_if(missions.begin(), missions.end(),
-                              [mission](const std::shared_ptr<MissionBase>& own) { return own.get() == mission; });
+void PlayerData::ClaimMission(const std::weak_ptr<MissionBase>& mission) {
+    // Held while searching, so the address compared is that of a live mission.
+    std::shared_ptr<MissionBase> claimed = mission.lock();
+    auto found = std::find(missions.begin(), missions.end(), claimed);
     // A second tap on a claimed mission must not pay it twice.
-    if (mission == nullptr || found == missions.end()) {
+    if (claimed == nullptr || found == missions.end()) {
         engine::Log::Warning("Claim of a mission the profile does not hold; nothing granted", Tag);
         return;
     }

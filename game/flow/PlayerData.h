@@ -63,8 +63,11 @@ public:
     void AddCharacter(std::string name);
     void AddMission();
     void CheckMissionsCount();
-    // Grants the reward of a mission of this profile, removes it and tops the list up.
-    void ClaimMission(const MissionBase* mission);
+    // Grants the reward of a mission of this profile, removes it and tops the list up. A weak
+    // handle, not an address: a claimed mission is freed and its replacement may be built in
+    // the same memory, but a handle held since before the claim never names the replacement,
+    // so claiming again through it grants nothing.
+    void ClaimMission(const std::weak_ptr<MissionBase>& mission);
     bool AnyMissionComplete() const;
     void StartRunMissions(TrackManager& trackManager);
     void UpdateMissions(TrackManager& trackManager);

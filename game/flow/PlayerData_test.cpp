@@ -581,7 +581,7 @@ TEST_F(PlayerDataTest, ClaimingPaysOnceRemovesTheMissionAndTopsUp) {
     p.missions = {MakeMission(MissionType::PICKUP, 1000, 1000, 3), MakeMission(MissionType::SLIDING, 0, 20, 1)};
     std::shared_ptr<MissionBase> claimed = p.missions[0];
 
-    p.ClaimMission(claimed.get());
+    p.ClaimMission(claimed);
     EXPECT_EQ(p.wallet.Premia(), 5);
     ASSERT_EQ(p.missions.size(), 2U);
     EXPECT_EQ(p.missions[0]->GetMissionType(), MissionType::SLIDING);
@@ -591,9 +591,34 @@ TEST_F(PlayerDataTest, ClaimingPaysOnceRemovesTheMissionAndTopsUp) {
     EXPECT_EQ(back.wallet.Premia(), 5);
 
     engine::LogCapture log;
-    p.ClaimMission(claimed.get());
+    p.ClaimMission(claimed);
     EXPECT_EQ(p.wallet.Premia(), 5);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "nothing granted"), 1);
+}
+
+// The claimed mission is freed and its replacement is often built in the same memory; a
+// second claim through the old handle must not pay for (and delete) the replacement.
+TEST_F(PlayerDataTest, ARepeatedClaimGrantsNothingAndKeepsTheReplacement) {
+    PlayerData p = Reader();
+    p.wallet.SetPremia(0);
+    p.missions = {MakeMission(MissionType::PICKUP, 1000, 1000, 3), MakeMission(MissionType::PICKUP, 0, 20, 1)};
+    // The replacement is of the claimed one's kind, so of its size: the likeliest reuse.
+    int seed = 0;
+    while ((engine::Random::InitState(seed), engine::Random::Range(0, 5)) != 1) {
+        ++seed;
+    }
+    engine::Random::InitState(seed);
+    std::weak_ptr<MissionBase> handle = p.missions[0];
+
+    p.ClaimMission(handle);
+    ASSERT_EQ(p.missions.size(), 2U);
+    EXPECT_EQ(p.wallet.Premia(), 3);
+    std::shared_ptr<MissionBase> replacement = p.missions[1];
+
+    p.ClaimMission(handle);
+    EXPECT_EQ(p.wallet.Premia(), 3);
+    ASSERT_EQ(p.missions.size(), 2U);
+    EXPECT_EQ(p.missions[1], replacement);
 }
 
 }  // namespace

@@ -51,8 +51,11 @@ pugi::xml_node SingleRoot(const pugi::xml_document& document) {
 LocalizationMap LocalizationMap::FromRawData(const std::string& rawLocalization) {
     pugi::xml_document document;
     // The DOCTYPE is parsed only to be found and refused; pugixml never expands its entities.
-    pugi::xml_parse_result parsed = document.load_buffer(
-        rawLocalization.data(), rawLocalization.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+    // Text of white space alone is kept: between inline elements it is what parts the words,
+    // and a value may be a single blank.
+    constexpr unsigned Options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
+    pugi::xml_parse_result parsed =
+        document.load_buffer(rawLocalization.data(), rawLocalization.size(), Options, pugi::encoding_utf8);
     if (!parsed) {
         throw InvalidLocalizationXml(std::string("localization XML is not well formed: ") + parsed.description() +
                                      " at offset " + std::to_string(parsed.offset));

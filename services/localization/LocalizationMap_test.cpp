@@ -36,6 +36,15 @@ TEST(LocalizationMapTest, ReadsEachNamedChildOfTheRootAsOneEntry) {
         {"entities and CDATA are text", R"(<r><e name="K">a &amp; b <![CDATA[<c>]]></e></r>)", {{"K", "a & b <c>"}}},
         {"comments are not text", R"(<r><e name="K">a<!-- note -->b</e></r>)", {{"K", "ab"}}},
         {"an empty element is an empty text", R"(<r><e name="K"/></r>)", {{"K", ""}}},
+        {"white space between inline elements keeps the words apart",
+         R"(<r><e name="K"><b>Run</b> <i>far</i>
+	<u>now</u></e></r>)",
+         {{"K", "Run far\n\tnow"}}},
+        {"a value of only white space is kept whole",
+         R"(<r><e name="Blank"> </e><e name="Tab">	 </e><e name="Lines">
+</e></r>)",
+         {{"Blank", " "}, {"Tab", "\t "}, {"Lines", "\n"}}},
+        {"leading and trailing white space stay", R"(<r><e name="K">  a <b>b</b>  </e></r>)", {{"K", "  a b  "}}},
     };
     for (const ParseCase& c : cases) {
         EXPECT_EQ(Entries(c.xml), c.expected) << c.what;

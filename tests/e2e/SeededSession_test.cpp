@@ -62,5 +62,26 @@ TEST_F(SeededSessionTest, TheSameSeedPlaysTheSameRuns) {
     EXPECT_EQ(first, second);
 }
 
+// A fresh profile's first run is the tutorial, whose few segments leave little to draw: the
+// whole run must differ there. After it, each run's track follows from the session's seed and
+// the run's place in it: no run of one seed lays the track of a run of the next.
+TEST_F(SeededSessionTest, DifferentSeedsPlayDifferentRunsOnDifferentTracks) {
+    const std::vector<nlohmann::json> eleven = Play("eleven", 3, 11);
+    const std::vector<nlohmann::json> twelve = Play("twelve", 3, 12);
+    ASSERT_EQ(eleven.size(), 3u);
+    ASSERT_EQ(twelve.size(), 3u);
+    nlohmann::json firstOfEleven = eleven[0];
+    nlohmann::json firstOfTwelve = twelve[0];
+    firstOfEleven.erase("seed");
+    firstOfTwelve.erase("seed");
+    EXPECT_NE(firstOfEleven, firstOfTwelve);
+    for (std::size_t a = 1; a < eleven.size(); ++a) {
+        ASSERT_TRUE(eleven[a].contains("track"));
+        for (std::size_t b = 1; b < twelve.size(); ++b) {
+            EXPECT_NE(eleven[a]["track"], twelve[b]["track"]) << "run " << a + 1 << " of 11, run " << b + 1 << " of 12";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessaly::bot

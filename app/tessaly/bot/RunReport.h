@@ -16,6 +16,9 @@ struct RunReport {
     std::int32_t premia = 0;
     std::int32_t hits = 0;
     std::int64_t frames = 0;
+    // The track as it was laid: the first segments' names and whether each was mirrored, in
+    // the order they were placed, folded into one number (FNV-1a). Equal tracks, equal numbers.
+    std::uint32_t track = 2166136261U;
     double wallMs = 0.0;
 
     std::string ToJsonLine() const;

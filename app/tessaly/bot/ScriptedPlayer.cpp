@@ -12,8 +12,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/states/GameState.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/obstacles/Missile.h"
@@ -44,9 +42,6 @@ void ScriptedPlayer::Configure(std::int64_t seed, std::int32_t runs) {
 }
 
 void ScriptedPlayer::Update() {
-    if (!m_InRun) {
-        SeedNextRun();
-    }
     game::TrackManager* track = game::TrackManager::Instance();
     if (track == nullptr) {
         return;
@@ -67,6 +62,7 @@ void ScriptedPlayer::Update() {
         BeginRun(*track);
     }
     ++m_Report.frames;
+    NoteTrack(*track);
     if (Distracted(engine::Time::DeltaTime())) {
         return;
     }
@@ -75,19 +71,19 @@ void ScriptedPlayer::Update() {
     }
 }
 
-void ScriptedPlayer::SeedNextRun() const {
-    // The track otherwise seeds itself from the clock; each run gets its own seed from ours,
-    // so the same seed plays the same runs.
-    game::GameManager* manager = game::GameManager::Instance();
-    if (manager == nullptr) {
+void ScriptedPlayer::NoteTrack(const game::TrackManager& track) {
+    const std::vector<engine::Ref<game::TrackSegment>>& segments = track.Segments();
+    if (m_SegmentsNoted == k_TrackSegments || segments.empty() || !segments.back() ||
+        segments.back() == m_LastSegment) {
         return;
     }
-    const auto seed = static_cast<std::int32_t>((m_Seed + m_RunsDone) & 0x7fffffff);
-    for (const engine::Ref<game::AState>& state : manager->_states) {
-        auto* run = dynamic_cast<game::GameState*>(state.Get());
-        if (run != nullptr && run->trackManager) {
-            run->trackManager->SetTrackSeed(seed);
-        }
+    m_LastSegment = segments.back();
+    ++m_SegmentsNoted;
+    const game::TrackSegment& segment = *segments.back().Get();
+    std::string key = segment.GetSceneObject().Name();
+    key += segment.GetTransform().LocalScale().x < 0.0f ? '<' : '>';
+    for (char c : key) {
+        m_Report.track = (m_Report.track ^ static_cast<unsigned char>(c)) * 16777619U;
     }
 }
 
@@ -98,6 +94,8 @@ void ScriptedPlayer::OnDestroy() {
 void ScriptedPlayer::BeginRun(game::TrackManager& track) {
     m_InRun = true;
     m_Report = RunReport{};
+    m_LastSegment.Reset();
+    m_SegmentsNoted = 0;
     m_Report.run = m_RunsDone + 1;
     m_Report.seed = m_Seed;
     m_StartWall = WallMicros();

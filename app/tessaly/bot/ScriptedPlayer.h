@@ -24,6 +24,7 @@ namespace game {
 class CharacterCollider;
 class CharacterInputController;
 class TrackManager;
+class TrackSegment;
 }  // namespace game
 
 namespace tessaly::bot {
@@ -72,9 +73,12 @@ private:
     // A key reaches the controller at the next frame's input, and the controller may update
     // before or after this component there: until then the move does not show.
     static constexpr int k_SettleFrames = 2;
+    static constexpr int k_TrackSegments = 10;
 
-    void SeedNextRun() const;
     void BeginRun(game::TrackManager& track);
+    // Folds a segment the track placed since the last frame into the report's track number,
+    // up to the first k_TrackSegments of the run: what every run lays, however far it goes.
+    void NoteTrack(const game::TrackManager& track);
     void EndRun(game::TrackManager& track);
     void Play(game::TrackManager& track, game::CharacterInputController& controller);
     void Press(engine::KeyCode key);
@@ -100,6 +104,9 @@ private:
     int m_HintFrames = 0;
     int m_SettleFrames = 0;
     engine::Ref<game::CharacterCollider> m_Collider;
+    // Segments are placed at the back and leave from the front, so a new back is a new one.
+    engine::Ref<game::TrackSegment> m_LastSegment;
+    int m_SegmentsNoted = 0;
     engine::EventId m_HitListener = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -159,7 +160,7 @@ void TrackManager::PrepareFirstAttempt() {
     if (engine::Camera* camera = engine::Camera::Main()) {
         m_CameraOriginalPos = camera->GetTransform().Position();
     }
-    engine::Random::InitState(_trackSeed == -1 ? SeedFromClock() : _trackSeed);
+    engine::Random::InitState(_trackSeed == -1 ? NextRunSeed() : _trackSeed);
     _currentSegmentDistance = k_StartingSegmentDistance;
     _worldDistance = 0.0f;
     // Loads still in flight from an earlier run were stopped with it: count afresh.
@@ -278,6 +279,29 @@ void TrackManager::ReleaseCharacter() {
     }
     m_CharacterHandle = engine::AddressableHandle();
     m_Character.Reset();
+}
+
+std::int32_t TrackManager::RunSeed(std::int32_t sessionSeed, std::int32_t run) {
+    // A 64-bit mixing finalizer (splitmix64) over (seed, run): a bijection, so distinct pairs
+    // stay distinct before the cut to 32 bits.
+    std::uint64_t x =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sessionSeed)) << 32U) | static_cast<std::uint32_t>(run);
+    x = (x ^ (x >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27U)) * 0x94D049BB133111EBULL;
+    x ^= x >> 31U;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(x & 0xFFFFFFFFU));
+}
+
+std::int32_t TrackManager::NextRunSeed() {
+    if (!engine::Settings::Has("seed")) {
+        return SeedFromClock();
+    }
+    const std::int32_t seed = engine::Settings::GetInt("seed");
+    if (s_SessionSeed != seed) {
+        s_SessionSeed = seed;
+        s_SessionRuns = 0;
+    }
+    return RunSeed(seed, s_SessionRuns++);
 }
 
 std::int32_t TrackManager::SeedFromClock() {

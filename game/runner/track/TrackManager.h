@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,13 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float value);
     float SpeedRatio() const { return (Speed() - minSpeed) / (maxSpeed - minSpeed); }
+    // -1: each first attempt seeds the generator itself (see RunSeed).
     std::int32_t TrackSeed() const { return _trackSeed; }
     void SetTrackSeed(std::int32_t seed) { _trackSeed = seed; }
+    // The seed of run `run` (0 for the first since the "seed" setting took its value) of a
+    // session seeded with `sessionSeed`: spread over all 32 bits, so no two nearby seeds or runs
+    // share a track, as seed + run would (seed 1's second run being seed 2's first).
+    static std::int32_t RunSeed(std::int32_t sessionSeed, std::int32_t run);
     bool WaitingInitialCountDown() const { return _waitingInitialInitialCountdown; }
     std::int32_t Score() const { return _score; }
     void SetScore(std::int32_t score) { _score = score; }
@@ -161,6 +167,8 @@ private:
     void DestroyClouds();
     static std::string ProfileTheme();
     static std::int32_t SeedFromClock();
+    // The "seed" setting, when there is one, fixes every run of the session; else the clock.
+    static std::int32_t NextRunSeed();
 
     // The per-frame step.
     void SpawnMissingSegments();
@@ -201,6 +209,10 @@ private:
     static inline engine::Ref<TrackManager> s_Instance;
 
     std::int32_t _trackSeed = -1;
+    // The session seed the runs were counted for, and the runs that took their seed from it;
+    // another seed starts the count again.
+    static inline std::optional<std::int32_t> s_SessionSeed;
+    static inline std::int32_t s_SessionRuns = 0;
     bool _waitingInitialInitialCountdown = false;
     std::int32_t _score = 0;
     std::int32_t _multiplier = 0;

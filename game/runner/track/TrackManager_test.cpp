@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -279,6 +282,50 @@ TEST_F(TrackRunTest, ASecondRunStartsItsSegmentCountFromZero) {
     Step(5);
     EXPECT_EQ(track.Segments().size(), 5u);
     EXPECT_EQ(SpawnedSegments(track), 5);
+}
+
+class TrackSeedTest : public TrackRunTest {
+protected:
+    TrackSeedTest() {
+        const std::vector<std::string> templates = {"Segments/A", "Segments/B", "Segments/C", "Segments/D"};
+        for (const std::string& address : templates) {
+            AddSegment(address, 10.0f);
+        }
+        SetZones(nlohmann::json::array({{{"length", 1000}, {"prefabList", templates}}}));
+    }
+    ~TrackSeedTest() override { engine::Time::SetWallClock(engine::WallClock::System()); }
+
+    // The segments a run started at `hour` lays first, by template.
+    std::vector<std::string> Layout(TrackManager& track, int hour) {
+        using namespace std::chrono;
+        engine::Time::SetWallClock(engine::WallClock::Fixed(sys_days{year{2024} / 1 / 2} + hours{hour}, 0));
+        std::vector<std::string> names;
+        StartRun(track);
+        for (const engine::Ref<TrackSegment>& segment : track.Segments()) {
+            names.push_back(segment->GetSceneObject().Name());
+        }
+        track.End();
+        Step();
+        return names;
+    }
+};
+
+// The "seed" setting (start-up's --seed) fixes the track; the clock has no say in it then.
+TEST_F(TrackSeedTest, TheSeedSettingLaysTheTrackWhateverTheClockSays) {
+    TrackManager& track = MakeTrack(-1);
+    engine::Settings::Set("seed", 7);
+    const std::vector<std::string> seven = Layout(track, 1);
+    engine::Settings::Set("seed", 8);
+    const std::vector<std::string> eight = Layout(track, 1);
+    engine::Settings::Set("seed", 7);
+    EXPECT_EQ(Layout(track, 13), seven);
+    EXPECT_NE(eight, seven);
+}
+
+// A player who gives no seed gets a new track from each start.
+TEST_F(TrackSeedTest, WithoutASeedSettingTheClockSeedsEachRun) {
+    TrackManager& track = MakeTrack(-1);
+    EXPECT_NE(Layout(track, 1), Layout(track, 13));
 }
 
 TEST_F(TrackRunTest, AMissingCharacterEndsTheSetUpWithAnErrorInsteadOfWaiting) {

@@ -11,9 +11,6 @@ std::string LocalizationKey::Localize(const std::vector<FormatArgument>& paramet
         return system->Localize(_key, _fallback, parameters);
     }
     engine::Log::Warning("No LocalizationSystem is loaded; showing the fallback of " + ToString(), "LocalizationKey");
-    if (parameters.empty()) {
-        return _fallback;
-    }
     try {
         return CompositeFormat::Format(_fallback, parameters);
     } catch (const FormatError& error) {

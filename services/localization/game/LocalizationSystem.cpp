@@ -48,9 +48,7 @@ std::string LocalizationSystem::Localize(const std::string& key, const std::stri
         Bind();
     }
     std::string text = _inner->TryGetLocalizedString(key, fallback);
-    if (formattingParameters.empty()) {
-        return text;
-    }
+    // Also without arguments: the texts are written as formats, "{{" standing for one brace.
     try {
         return CompositeFormat::Format(text, formattingParameters);
     } catch (const FormatError& error) {

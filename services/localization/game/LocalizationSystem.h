@@ -32,8 +32,9 @@ public:
     };
 
     // The key's text in the current language, else the fallback, with {0}, {1}, ... filled from
-    // the parameters (no parameters: the text as it is). A text that is not a valid format for
-    // the parameters is shown unformatted; each such text is logged once. Called before this
+    // the parameters and "{{" / "}}" read as one brace, also with no parameters. A text that is
+    // not a valid format for the parameters is shown unformatted; each such text is logged
+    // once. Called before this
     // component has started, it binds the language first.
     std::string Localize(const std::string& key, const std::string& fallback,
                          const std::vector<FormatArgument>& formattingParameters = {});

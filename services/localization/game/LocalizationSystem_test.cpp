@@ -79,7 +79,8 @@ TEST_F(LocalizationSystemTest, FormatsTheTextOrTheFallbackOfAMissingKey) {
     LocalizationSystem& system = Started();
     EXPECT_EQ(system.Localize("Count", "", {12}), "12 coins");
     EXPECT_EQ(system.Localize("Greeting", "", {1, 2}), "hello en");
-    EXPECT_EQ(system.Localize("Braces", ""), "{{kept}}");
+    // No arguments is still a format: a doubled brace is one brace.
+    EXPECT_EQ(system.Localize("Braces", ""), "{kept}");
     EXPECT_EQ(system.Localize(LocalizationKey("Braces", ""), {1}), "{kept}");
 
     log.Clear();
@@ -96,6 +97,7 @@ TEST_F(LocalizationSystemTest, AnInvalidFormatIsShownUnformattedAndLoggedOnce) {
     EXPECT_EQ(system.Localize("Missing", "{1}", {"x"}), "{1}");
     EXPECT_EQ(log.Count("[LocalizationSystem] Text of 'Broken' shown unformatted"), 1);
     EXPECT_EQ(log.Count("[LocalizationSystem] Text of 'Missing' shown unformatted"), 1);
+    EXPECT_EQ(log.Count("[LocalizationSystem] Text of 'Count' shown unformatted"), 1);
 }
 
 TEST_F(LocalizationSystemTest, LocalizeBeforeStartBindsTheLanguageFirst) {
