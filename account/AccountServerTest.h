@@ -27,7 +27,8 @@ protected:
     template <class T>
     engine::TaskHandle<T> Run(engine::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(15)) {
         engine::TaskHandle<T> handle = engine::Start(std::move(task));
-        EXPECT_TRUE(testsupport::StepUntil(GetEngine(), [&handle] { return handle.IsDone(); }, limit));
+        EXPECT_TRUE(testsupport::StepUntil(
+            GetEngine(), [&handle] { return handle.IsDone(); }, limit));
         return handle;
     }
 

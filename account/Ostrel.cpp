@@ -27,8 +27,9 @@ void LogFailure(const char* operation, const std::exception& error) {
 
 Ostrel::Ostrel(std::string applicationKey, std::string applicationSecret, bool shouldAutomaticallyLoginWithGames,
                std::string baseUrl)
-    : Ostrel(std::make_unique<OstrelClient>(std::move(baseUrl), std::move(applicationKey), std::move(applicationSecret)),
-             std::make_unique<DeviceInfoManager>(), shouldAutomaticallyLoginWithGames) {}
+    : Ostrel(
+          std::make_unique<OstrelClient>(std::move(baseUrl), std::move(applicationKey), std::move(applicationSecret)),
+          std::make_unique<DeviceInfoManager>(), shouldAutomaticallyLoginWithGames) {}
 
 Ostrel::Ostrel(std::unique_ptr<IOstrelClient> client, std::unique_ptr<DeviceInfoManager> deviceInfoManager,
                bool shouldAutomaticallyLoginWithGames)
@@ -53,7 +54,8 @@ engine::Task<std::string> Ostrel::Reissue(std::string authToken) {
     std::string reissued;
     try {
         OstrelReissueAuthSessionTokenRequest request{authToken};
-        OstrelReissueAuthSessionTokenResponse answer = co_await _client->ReissueAuthSessionTokenAsync(std::move(request));
+        OstrelReissueAuthSessionTokenResponse answer =
+            co_await _client->ReissueAuthSessionTokenAsync(std::move(request));
         reissued = answer.authToken;
     } catch (const OstrelClientUnauthorizedException&) {
         refused = true;
@@ -136,9 +138,8 @@ engine::Task<OstrelEmailSignUpResponse> Ostrel::EmailSignUp(std::string email, s
     }
 }
 
-engine::Task<OstrelAddNewEmailCredentialResponse> Ostrel::AddNewEmailCredential(std::string email,
-                                                                               std::string password,
-                                                                               std::string userToken) {
+engine::Task<OstrelAddNewEmailCredentialResponse> Ostrel::AddNewEmailCredential(std::string email, std::string password,
+                                                                                std::string userToken) {
     OstrelAddNewEmailCredentialRequest request;
     request.credentials.email = std::move(email);
     request.credentials.password = std::move(password);

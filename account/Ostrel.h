@@ -24,7 +24,13 @@ namespace account {
 class Ostrel {
 public:
     using LoginType = OstrelLoginType;
-    enum class MethodType : std::int32_t { SignUp = 0, SignIn = 1, SignInGames = 2, AddNewCredential = 3, SignInAnonymous = 4 };
+    enum class MethodType : std::int32_t {
+        SignUp = 0,
+        SignIn = 1,
+        SignInGames = 2,
+        AddNewCredential = 3,
+        SignInAnonymous = 4
+    };
 
     static constexpr const char* kTag = "Ostrel";
 
@@ -58,7 +64,7 @@ public:
     engine::Task<OstrelCreateUserSessionResponse> AnonymousAuthenticate(std::string authToken);
     engine::Task<OstrelEmailSignUpResponse> EmailSignUp(std::string email, std::string password);
     engine::Task<OstrelAddNewEmailCredentialResponse> AddNewEmailCredential(std::string email, std::string password,
-                                                                           std::string userToken);
+                                                                            std::string userToken);
     engine::Task<OstrelResetEmailResponse> ResetPassword(std::string email);
     // The key of the account's first "EMAIL" identity, or "".
     engine::Task<std::string> GetUserIdentitiesAsync();

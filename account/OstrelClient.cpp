@@ -49,7 +49,8 @@ engine::Task<std::optional<Json>> OstrelClient::DoRequest(std::string path, std:
     web.SetRequestHeader("x-ostx-application-key", applicationKey);
     // A record without members is signed as no bytes at all, as the service expects.
     std::string_view signedBody = json == "{}" ? std::string_view() : std::string_view(json);
-    web.SetRequestHeader("x-ostx-signature", GenerateRequestSignature(verb, path, query, foundation::AsBytes(signedBody)));
+    web.SetRequestHeader("x-ostx-signature",
+                         GenerateRequestSignature(verb, path, query, foundation::AsBytes(signedBody)));
     engine::WebResponse response = co_await web.Send();
     if (response.status >= 200 && response.status <= 299) {
         co_return ReadSuccess(std::move(response.body));
@@ -96,7 +97,8 @@ void OstrelClient::FailWith(const engine::WebResponse& response) {
 std::string OstrelClient::GenerateRequestSignature(std::string_view method, std::string_view path,
                                                    std::string_view query,
                                                    std::span<const std::uint8_t> bodyBytes) const {
-    Extensions::Digest key = Extensions::HmacSha256(foundation::AsBytes(applicationSecret), foundation::AsBytes(method));
+    Extensions::Digest key =
+        Extensions::HmacSha256(foundation::AsBytes(applicationSecret), foundation::AsBytes(method));
     key = Extensions::HmacSha256(key, foundation::AsBytes(path));
     key = Extensions::HmacSha256(key, foundation::AsBytes(query));
     key = Extensions::HmacSha256(key, bodyBytes);

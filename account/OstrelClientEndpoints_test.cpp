@@ -56,18 +56,20 @@ TEST_F(OstrelClientEndpointsTest, EachOperationSendsItsPathVerbBearerAndExactBod
     email.password = "pa\"ss";
     const std::string emailJson = R"({"type":"EMAIL","email":"ana@example.org","password":"pa\"ss"})";
     std::vector<Case> cases;
-    cases.push_back({"anonymous sign-up",
-                     [&](OstrelClient& c) { return Ignore(c.AnonymousSignUpAsync({Device()})); }, "POST",
-                     "/v1/identity/anonymous/sign-up", std::string(R"({"deviceInfo":)") + kDevice + "}", ""});
+    cases.push_back({"anonymous sign-up", [&](OstrelClient& c) { return Ignore(c.AnonymousSignUpAsync({Device()})); },
+                     "POST", "/v1/identity/anonymous/sign-up", std::string(R"({"deviceInfo":)") + kDevice + "}", ""});
     cases.push_back({"e-mail sign-up",
                      [&](OstrelClient& c) {
                          return Ignore(c.EmailSignUpAsync({Device(), "ana@example.org", "pw"}));
                      },
                      "POST", "/v1/identity/email/sign-up",
-                     std::string(R"({"deviceInfo":)") + kDevice + R"(,"email":"ana@example.org","password":"pw"})", ""});
+                     std::string(R"({"deviceInfo":)") + kDevice + R"(,"email":"ana@example.org","password":"pw"})",
+                     ""});
     cases.push_back({"password reset",
-                     [&](OstrelClient& c) { return Ignore(c.ResetEmailAsync({{}, "ana@example.org"})); }, "POST",
-                     "/v1/identity/email/reset-password",
+                     [&](OstrelClient& c) {
+                         return Ignore(c.ResetEmailAsync({{}, "ana@example.org"}));
+                     },
+                     "POST", "/v1/identity/email/reset-password",
                      std::string(R"({"deviceInfo":)") + kNoDevice + R"(,"email":"ana@example.org"})", ""});
     cases.push_back({"credential link",
                      [&](OstrelClient& c) {
@@ -95,8 +97,11 @@ TEST_F(OstrelClientEndpointsTest, EachOperationSendsItsPathVerbBearerAndExactBod
                          R"("deviceInfo":)" + kDevice + "}",
                      ""});
     cases.push_back({"user session",
-                     [&](OstrelClient& c) { return Ignore(c.CreateUserSessionAsync({"auth", Device()})); }, "POST",
-                     "/v1/users/sessions", std::string(R"({"authToken":"auth","deviceInfo":)") + kDevice + "}", ""});
+                     [&](OstrelClient& c) {
+                         return Ignore(c.CreateUserSessionAsync({"auth", Device()}));
+                     },
+                     "POST", "/v1/users/sessions", std::string(R"({"authToken":"auth","deviceInfo":)") + kDevice + "}",
+                     ""});
     cases.push_back({"auth session look-up", [&](OstrelClient& c) { return Ignore(c.GetUserSessionAsync("s-1")); },
                      "GET", "/v1/auth/sessions/s-1", "", ""});
     cases.push_back({"identities", [&](OstrelClient& c) { return Ignore(c.GetUserIdentitiesAsync("user-token")); },

@@ -89,8 +89,7 @@ TEST_F(OstrelClientTest, AGetSendsNoBodyButTheJsonContentTypeAndTheBearer) {
     EXPECT_EQ(sent.body, "");
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.Header("Authorization"), "Bearer " + userToken);
-    EXPECT_EQ(sent.Header("x-ostx-signature"),
-              client.GenerateRequestSignature("GET", "/v1/users/identities", "", {}));
+    EXPECT_EQ(sent.Header("x-ostx-signature"), client.GenerateRequestSignature("GET", "/v1/users/identities", "", {}));
 }
 
 TEST_F(OstrelClientTest, ASuccessBodyIsReadAsItIsWrappedWhenAnArrayAndAbsentWhenEmpty) {

@@ -64,11 +64,12 @@ engine::Task<AccountGamesStatus> OstrelGames::SignOut() {
 
 engine::Task<std::optional<std::string>> OstrelGames::GetAuthSession() {
     engine::TaskCompletionSource<std::optional<std::string>> answer;
-    Manager().GetAuthSession(
-        [answer](const std::optional<std::string>& token) mutable { answer.TrySetResult(token); });
+    Manager().GetAuthSession([answer](const std::optional<std::string>& token) mutable { answer.TrySetResult(token); });
     co_return co_await answer.GetTask();
 }
 
-void OstrelGames::SetAuthSession(const std::string& authToken) { Manager().SetAuthSession(authToken); }
+void OstrelGames::SetAuthSession(const std::string& authToken) {
+    Manager().SetAuthSession(authToken);
+}
 
 }  // namespace account

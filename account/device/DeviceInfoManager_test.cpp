@@ -22,8 +22,8 @@ class DeviceInfoTest : public testsupport::EngineTest {};
 
 TEST_F(DeviceInfoTest, TheAndroidRecordComesFromSixJavaGettersWithUnknownForAnEmptyAnswer) {
     sdk::BackendPlatformOptions options;
-    options.deviceAnswers = {{"GetSystem", "Android"}, {"GetSystemVersion", "14"}, {"GetPushToken", ""},
-                             {"GetTimeZone", "Europe/Lisbon"}, {"GetLanguage", "pt"}, {"GetCountry", "pt"}};
+    options.deviceAnswers = {{"GetSystem", "Android"},         {"GetSystemVersion", "14"}, {"GetPushToken", ""},
+                             {"GetTimeZone", "Europe/Lisbon"}, {"GetLanguage", "pt"},      {"GetCountry", "pt"}};
     sdk::BackendPlatformSdk::Install(options);
     engine::NativeBridge::ClearCallLogs();
     OstrelDeviceInfoExtractorPluginAndroid extractor;

@@ -22,13 +22,27 @@ OstrelDeviceInfo OstrelDeviceInfoExtractorPluginAndroid::Extract() {
     return info;
 }
 
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetPlatform() const { return Platform::Android; }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetSystem() { return CallText(GetSystemMethodName); }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetSystemVersion() { return CallText(GetSystemVersionMethodName); }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetPushToken() { return CallText(GetPushTokenMethodName); }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetTimeZone() { return CallText(GetTimeZoneMethodName); }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetLanguage() { return CallText(GetLanguageMethodName); }
-std::string OstrelDeviceInfoExtractorPluginAndroid::GetCountry() { return CallText(GetCountryMethodName); }
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetPlatform() const {
+    return Platform::Android;
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetSystem() {
+    return CallText(GetSystemMethodName);
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetSystemVersion() {
+    return CallText(GetSystemVersionMethodName);
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetPushToken() {
+    return CallText(GetPushTokenMethodName);
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetTimeZone() {
+    return CallText(GetTimeZoneMethodName);
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetLanguage() {
+    return CallText(GetLanguageMethodName);
+}
+std::string OstrelDeviceInfoExtractorPluginAndroid::GetCountry() {
+    return CallText(GetCountryMethodName);
+}
 
 std::string OstrelDeviceInfoExtractorPluginAndroid::CallText(const char* methodName) const {
     std::optional<std::string> text = CallStaticMethod<std::optional<std::string>>(methodName);

@@ -39,20 +39,30 @@ IGamesIdentityProvider& AccountGamesManager::Sdk() const {
     return *sdk;
 }
 
-void AccountGamesManager::Initialize(GamesStatusCallback onResponse) { Sdk().Init(Relay(std::move(onResponse))); }
-void AccountGamesManager::SignIn(GamesStatusCallback onResponse) { Sdk().SignIn(Relay(std::move(onResponse))); }
+void AccountGamesManager::Initialize(GamesStatusCallback onResponse) {
+    Sdk().Init(Relay(std::move(onResponse)));
+}
+void AccountGamesManager::SignIn(GamesStatusCallback onResponse) {
+    Sdk().SignIn(Relay(std::move(onResponse)));
+}
 void AccountGamesManager::SilentSignIn(GamesStatusCallback onResponse) {
     Sdk().SilentSignIn(Relay(std::move(onResponse)));
 }
-void AccountGamesManager::SignOut(GamesStatusCallback onResponse) { Sdk().SignOut(Relay(std::move(onResponse))); }
+void AccountGamesManager::SignOut(GamesStatusCallback onResponse) {
+    Sdk().SignOut(Relay(std::move(onResponse)));
+}
 void AccountGamesManager::LinkCredentials(GamesStatusCallback onResponse) {
     Sdk().LinkCredentials(Relay(std::move(onResponse)));
 }
 void AccountGamesManager::GetAuthSession(GamesTokenCallback onResponse) {
     Sdk().GetAuthSession(Relay(std::move(onResponse)));
 }
-void AccountGamesManager::SetAuthSession(const std::string& authToken) { Sdk().SetAuthSession(authToken); }
-void AccountGamesManager::HasGamesApp(GamesBoolCallback onResponse) { Sdk().HasGamesApp(Relay(std::move(onResponse))); }
+void AccountGamesManager::SetAuthSession(const std::string& authToken) {
+    Sdk().SetAuthSession(authToken);
+}
+void AccountGamesManager::HasGamesApp(GamesBoolCallback onResponse) {
+    Sdk().HasGamesApp(Relay(std::move(onResponse)));
+}
 
 void AccountGamesManager::RegisterType() {
     engine::TypeBuilder<AccountGamesManager>("AccountGamesManager")

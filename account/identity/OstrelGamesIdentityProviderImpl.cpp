@@ -49,8 +49,7 @@ void OstrelGamesIdentityProviderImpl::LinkCredentials(GamesStatusCallback onResp
 
 void OstrelGamesIdentityProviderImpl::GetAuthSession(GamesTokenCallback onResponse) {
     CallOnce(
-        "GetAuthSession", &Plugin::GetAuthSession,
-        [onResponse](const std::string& token) { onResponse(token); },
+        "GetAuthSession", &Plugin::GetAuthSession, [onResponse](const std::string& token) { onResponse(token); },
         [onResponse] { onResponse(std::nullopt); });
 }
 
@@ -84,10 +83,11 @@ void OstrelGamesIdentityProviderImpl::CallOnce(const char* name, PluginCall call
             answer(text);
         };
     };
-    double timeout = engine::Settings::GetDouble("account.native_call_timeout_seconds", kDefaultNativeCallTimeoutSeconds);
+    double timeout =
+        engine::Settings::GetDouble("account.native_call_timeout_seconds", kDefaultNativeCallTimeoutSeconds);
     _pending.push_back(PendingCall{name, engine::Time::RealtimeSinceStartup() + timeout, answered, onFailure});
     (_ostrelGamesIdentityProviderPlugin.get()->*call)(first(std::move(onSuccess)),
-                                                       first([onFailure](const std::string&) { onFailure(); }));
+                                                      first([onFailure](const std::string&) { onFailure(); }));
 }
 
 void OstrelGamesIdentityProviderImpl::Update() {

@@ -53,7 +53,8 @@ TEST_F(GamesIdentityProviderTest, TheStandInAnswersEachCallOnceOnALaterFrame) {
     manager.Initialize([&answers](const AccountGamesStatus& status) { answers.push_back(status.Message()); });
     manager.HasGamesApp([&answers](bool has) { answers.push_back(has ? "app" : "no app"); });
     manager.SetAuthSession("token-1");
-    manager.GetAuthSession([&answers](const std::optional<std::string>& token) { answers.push_back(token.value_or("absent")); });
+    manager.GetAuthSession(
+        [&answers](const std::optional<std::string>& token) { answers.push_back(token.value_or("absent")); });
     EXPECT_TRUE(answers.empty());
     Step(3);
     EXPECT_EQ(answers, (std::vector<std::string>{"Unknown Error", "no app", "token-1"}));
@@ -64,9 +65,10 @@ TEST_F(GamesIdentityProviderTest, ANativeCallThatNeverAnswersFailsAfterTheTimeOu
     engine::Settings::Set("account.native_call_timeout_seconds", 0.05);
     engine::JavaClassDefinition silent;
     silent.StaticMethod("signIn", [](const engine::JavaArgs&) {});
-    engine::NativeBridge::RegisterJavaClass(std::string(OstrelAccountGamesIdentityProviderPluginAndroid::JavaPackageName) +
-                                                "." + OstrelAccountGamesIdentityProviderPluginAndroid::JavaClassName,
-                                            silent);
+    engine::NativeBridge::RegisterJavaClass(
+        std::string(OstrelAccountGamesIdentityProviderPluginAndroid::JavaPackageName) + "." +
+            OstrelAccountGamesIdentityProviderPluginAndroid::JavaClassName,
+        silent);
     AccountGamesManager& manager = Place();
     engine::LogCapture log;
     std::vector<Code> answers;

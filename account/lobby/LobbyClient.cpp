@@ -31,7 +31,9 @@ PlayerAllocationResponse PlayerAllocationResponse::CreateFromJSON(const std::str
 
 PlayerAllocationException::PlayerAllocationException(const PlayerAllocationResponse& playerAllocation,
                                                      std::string roomId, bool isPrivate)
-    : std::runtime_error(MessageFor(playerAllocation.failureReason)), _roomId(std::move(roomId)), _isPrivate(isPrivate) {}
+    : std::runtime_error(MessageFor(playerAllocation.failureReason)),
+      _roomId(std::move(roomId)),
+      _isPrivate(isPrivate) {}
 
 std::string PlayerAllocationException::MessageFor(const std::string& failureReason) {
     if (failureReason == "GAME_SERVER_PROTOCOL_VERSION_MISMATCH") {
@@ -67,8 +69,8 @@ std::string LobbyClient::AllocationBody(const std::string& userToken, const std:
 
 engine::Task<PlayerAllocationResponse> LobbyClient::AllocatePlayer(std::string userToken, std::string userId,
                                                                    std::string roomId, bool isPrivate) {
-    engine::WebRequest request =
-        engine::WebRequest::Post(_lobbyHost + "/lobby/allocation", AllocationBody(userToken, userId, roomId, isPrivate));
+    engine::WebRequest request = engine::WebRequest::Post(_lobbyHost + "/lobby/allocation",
+                                                          AllocationBody(userToken, userId, roomId, isPrivate));
     request.SetRequestHeader("Content-Type", "application/json");
     request.SetTimeout(kTimeoutSeconds);
     engine::WebResponse response = co_await request.Send();
@@ -76,7 +78,8 @@ engine::Task<PlayerAllocationResponse> LobbyClient::AllocatePlayer(std::string u
         throw LobbyWebRequestException("Cannot connect to destination host", 0);
     }
     if (response.status >= 400) {
-        throw LobbyWebRequestException("HTTP/1.1 " + std::to_string(response.status), static_cast<long>(response.status));
+        throw LobbyWebRequestException("HTTP/1.1 " + std::to_string(response.status),
+                                       static_cast<long>(response.status));
     }
     if (response.status < 200 || response.status > 299) {
         throw std::runtime_error("failed to allocate: Unknown error");

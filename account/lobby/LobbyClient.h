@@ -42,8 +42,8 @@ public:
     LobbyClient();
 
     // A user id wins over a room id; with neither the player goes anywhere.
-    engine::Task<PlayerAllocationResponse> AllocatePlayer(std::string userToken, std::string userId,
-                                                          std::string roomId, bool isPrivate);
+    engine::Task<PlayerAllocationResponse> AllocatePlayer(std::string userToken, std::string userId, std::string roomId,
+                                                          bool isPrivate);
 
     // The body as sent: one JSON object, every value a JSON string.
     std::string AllocationBody(const std::string& userToken, const std::string& userId, const std::string& roomId,

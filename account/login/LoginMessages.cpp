@@ -50,7 +50,8 @@ std::string LoginRequest::ToByteString() const {
 LoginRequest LoginRequest::Parse(const std::string& bytes) {
     LoginRequest message;
     ReadFields(bytes, &message._unknownFields, [&message](ProtoReader& reader, int field, WireType type) {
-        if (type != WireType::LengthDelimited || (field != UserTokenFieldNumber && field != ReferralUserIdFieldNumber)) {
+        if (type != WireType::LengthDelimited ||
+            (field != UserTokenFieldNumber && field != ReferralUserIdFieldNumber)) {
             return false;
         }
         (field == UserTokenFieldNumber ? message._userToken : message._referralUserId) = reader.Text();

@@ -47,7 +47,8 @@ TEST(LoginMessagesTest, UnknownFieldsAreKeptAndWrittenBackAfterTheKnownOnes) {
 
 TEST(LoginMessagesTest, MalformedBytesAreRefused) {
     const std::string cases[] = {std::string("\x0a\x05t", 3), std::string("\x0a", 1), std::string("\x00\x01", 2),
-                                 std::string("\x0b\x01", 2), std::string("\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", 11)};
+                                 std::string("\x0b\x01", 2),
+                                 std::string("\x08\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", 11)};
     for (const std::string& bytes : cases) {
         EXPECT_THROW(LoginRequest::Parse(bytes), ProtoParseError);
     }

@@ -21,7 +21,9 @@ enum class WireType : std::uint8_t { Varint = 0, Fixed64 = 1, LengthDelimited = 
 class ProtoWriter {
 public:
     void Varint(std::uint64_t value);
-    void Tag(int field, WireType type) { Varint((static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint8_t>(type)); }
+    void Tag(int field, WireType type) {
+        Varint((static_cast<std::uint64_t>(field) << 3) | static_cast<std::uint8_t>(type));
+    }
     // Nothing for the empty text or false, as proto3 leaves defaults out.
     void Text(int field, std::string_view text);
     void Bool(int field, bool value);

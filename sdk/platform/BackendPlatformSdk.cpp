@@ -54,7 +54,8 @@ bool StoreToken(const std::string& token) {
     if (fd < 0) {
         return false;
     }
-    bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, token.data(), token.size()) == static_cast<ssize_t>(token.size());
+    bool written =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, token.data(), token.size()) == static_cast<ssize_t>(token.size());
     written = (::close(fd) == 0) && written;
     if (!written) {
         std::filesystem::remove(temporary, error);
@@ -131,7 +132,8 @@ std::string DeviceDefault(const std::string& method) {
 
 engine::JavaClassDefinition DeviceInfoClass() {
     engine::JavaClassDefinition device;
-    for (const char* method : {"GetSystem", "GetSystemVersion", "GetPushToken", "GetTimeZone", "GetCountry", "GetLanguage"}) {
+    for (const char* method :
+         {"GetSystem", "GetSystemVersion", "GetPushToken", "GetTimeZone", "GetCountry", "GetLanguage"}) {
         device.StaticMethod(method, [name = std::string(method)](const engine::JavaArgs&) {
             auto scripted = S().options.deviceAnswers.find(name);
             return scripted != S().options.deviceAnswers.end() ? scripted->second : DeviceDefault(name);
@@ -158,9 +160,13 @@ void BackendPlatformSdk::Uninstall() {
     S() = State{};
 }
 
-bool BackendPlatformSdk::IsInstalled() { return S().installed; }
+bool BackendPlatformSdk::IsInstalled() {
+    return S().installed;
+}
 
-BackendPlatformOptions& BackendPlatformSdk::Options() { return S().options; }
+BackendPlatformOptions& BackendPlatformSdk::Options() {
+    return S().options;
+}
 
 std::filesystem::path BackendPlatformSdk::AuthSessionFile() {
     return engine::Application::PersistentDataPath() / "backend_platform" / "auth_session";

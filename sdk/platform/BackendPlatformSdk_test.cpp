@@ -28,13 +28,12 @@ public:
 
 class BackendPlatformSdkTest : public testsupport::EngineTest {
 protected:
-    BackendPlatformSdkTest() {
-        _answers = &engine::SceneObject::Create("Callback").AddComponent<Answers>();
-    }
+    BackendPlatformSdkTest() { _answers = &engine::SceneObject::Create("Callback").AddComponent<Answers>(); }
     ~BackendPlatformSdkTest() override { BackendPlatformSdk::Uninstall(); }
 
     void Call(const std::string& method) {
-        engine::JavaClass(BackendPlatformSdk::IdentityClassName).CallStatic(method, {"Callback", "OnSuccess", "OnError"});
+        engine::JavaClass(BackendPlatformSdk::IdentityClassName)
+            .CallStatic(method, {"Callback", "OnSuccess", "OnError"});
     }
 
     Answers* _answers = nullptr;
@@ -69,8 +68,7 @@ TEST_F(BackendPlatformSdkTest, AGamesSignInNeedsTheAppAndStoresTheGamesToken) {
     Call("signIn");
     Call("getAuthSession");
     Step(2);
-    EXPECT_EQ(_answers->received,
-              (std::vector<std::string>{"OnError:", "OnSuccess:", "OnSuccess:games-token"}));
+    EXPECT_EQ(_answers->received, (std::vector<std::string>{"OnError:", "OnSuccess:", "OnSuccess:games-token"}));
 }
 
 }  // namespace
