@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,11 +21,6 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-fs::path FromEnv(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? fs::path(value) : fs::path();
-}
-
 void Truncate(const fs::path& file) {
     std::string bytes = engine::Files::ReadAll(file).value_or("");
     ASSERT_TRUE(engine::Files::WriteAtomic(file, bytes.substr(0, bytes.size() / 2)));
@@ -43,9 +37,9 @@ std::size_t CountStartingWith(const fs::path& folder, const std::string& prefix)
 class BadInputTest : public ::testing::Test {
 public:  // the damage of a case works on the fixture it is given
     // A copy of the committed assets or config that a case may damage.
-    fs::path Copy(const char* variable, const char* name) {
+    fs::path Copy(const char* source, const char* name) {
         fs::path copy = folder.Path() / name;
-        fs::copy(FromEnv(variable), copy, fs::copy_options::recursive);
+        fs::copy(source, copy, fs::copy_options::recursive);
         return copy;
     }
     fs::path Data() const { return folder.Path() / "data"; }
@@ -67,14 +61,14 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
          "--data-dir needs a folder"},
         {"settings number too large",
          [](BadInputTest& t) {
-             fs::path config = t.Copy("TESSALY_CONFIG_DIR", "config");
+             fs::path config = t.Copy(TESSALY_SOURCE_CONFIG_DIR, "config");
              engine::Files::WriteAtomic(config / "settings.json", R"({"first_scene": "main", "huge": 1e400})");
              return Environment{{"TESSALY_CONFIG_DIR", config.string()}};
          },
          shortRun, 1, "config/settings.json"},
         {"settings nested 100000 deep",
          [](BadInputTest& t) {
-             fs::path config = t.Copy("TESSALY_CONFIG_DIR", "config");
+             fs::path config = t.Copy(TESSALY_SOURCE_CONFIG_DIR, "config");
              engine::Files::WriteAtomic(config / "settings.json", R"({"first_scene": )" + Nested(100000) + "}");
              return Environment{{"TESSALY_CONFIG_DIR", config.string()}};
          },
@@ -90,14 +84,14 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
          shortRun, 0, ""},
         {"truncated catalogue",
          [](BadInputTest& t) {
-             fs::path assets = t.Copy("TESSALY_ASSETS_DIR", "assets");
+             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
              Truncate(assets / "catalog.json");
              return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
          },
          shortRun, 1, "assets/catalog.json"},
         {"no segment readable",
          [](BadInputTest& t) {
-             fs::path assets = t.Copy("TESSALY_ASSETS_DIR", "assets");
+             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
              for (const auto& segment : fs::directory_iterator(assets / "track" / "segments")) {
                  Truncate(segment.path());
              }
