@@ -32,7 +32,7 @@ class AnalyticsManager {
 public:
     static constexpr int DeliveryIntervalMilliseconds = 100;
     // Events held before Init beyond this drop the oldest first.
-    static constexpr std::size_t MaxHeldEvents = 256;
+    static constexpr std::size_t MaxHeldEvents = 64;
 
     // Created on first use; never null.
     static AnalyticsManager& Instance();

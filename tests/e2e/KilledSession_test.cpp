@@ -90,11 +90,13 @@ TEST_F(KilledSessionTest, AKillNeverLosesAFinishedRun) {
     RecordProperty("lost", lost);
 }
 
-// A long scripted session: resident memory after the first runs and at the end differ by
-// less than a small bound, so nothing the game holds grows with the number of runs.
+// A long scripted session: resident memory once the game has settled and at the end differ
+// by less than a small bound, so nothing the game holds grows with the number of runs (a
+// death event held per run grew it by 1.4 KiB a run).
 TEST_F(KilledSessionTest, MemoryStaysFlatOverAFewHundredRuns) {
     constexpr int kRuns = 250;
-    constexpr std::int64_t kBoundKiB = 4 * 1024;
+    constexpr std::size_t kSettledRuns = 80;
+    constexpr std::int64_t kBoundKiB = 128;
     const fs::path out = folder.Path() / "soak";
     fs::create_directories(out);
     testsupport::GameProcess game(out, {"--headless", "--bot", "--runs", std::to_string(kRuns), "--seed", "9",
@@ -105,7 +107,7 @@ TEST_F(KilledSessionTest, MemoryStaysFlatOverAFewHundredRuns) {
     while (game.Running() && std::chrono::steady_clock::now() < deadline) {
         const std::size_t done = game.OutputLines().size();
         const std::int64_t resident = ResidentKiB(game.Pid());
-        if (done >= 25 && early == 0) {
+        if (done >= kSettledRuns && early == 0) {
             early = resident;
         }
         if (resident > 0) {
@@ -116,8 +118,8 @@ TEST_F(KilledSessionTest, MemoryStaysFlatOverAFewHundredRuns) {
     ASSERT_EQ(game.Wait(std::chrono::seconds(5)), 0) << game.ErrorText().substr(0, 2000);
     ASSERT_EQ(game.OutputLines().size(), static_cast<std::size_t>(kRuns));
     ASSERT_GT(early, 0);
-    std::printf("resident memory: %lld KiB after 25 runs, %lld KiB near run %d\n", static_cast<long long>(early),
-                static_cast<long long>(late), kRuns);
+    std::printf("resident memory: %lld KiB after %zu runs, %lld KiB near run %d\n", static_cast<long long>(early),
+                kSettledRuns, static_cast<long long>(late), kRuns);
     EXPECT_LT(late - early, kBoundKiB);
 }
 
