@@ -2,15 +2,13 @@
 // file of the assets folder either load as a scene, a template or a typed asset, or are
 // refused with a logged error; never a crash, a hang or an exception out of the loader.
 
-#include <unistd.h>  // getpid
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>  // std::abort
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <system_error>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -20,6 +18,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/FoundationTypes.h"
+#include "fuzz/FuzzFolder.h"
 #include "game/GameTypes.h"
 #include "services/localization/LocalizationTypes.h"
 
@@ -27,23 +26,9 @@ namespace {
 
 constexpr const char* Key = "fuzz/document";
 
-struct Folders {
-    Folders() : root(std::filesystem::temp_directory_path() / ("fuzz_scene-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(root / "assets" / "fuzz");
-        std::filesystem::create_directories(root / "data");
-        engine::Settings::Set("assets_dir", (root / "assets").string());
-        engine::Settings::Set("data_dir", (root / "data").string());
-    }
-    ~Folders() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path root;
-};
-
-const Folders& Paths() {
-    static const Folders folders;
-    return folders;
+const fuzzing::FuzzFolder& Root() {
+    static const fuzzing::FuzzFolder root("fuzz_scene");
+    return root;
 }
 
 engine::Engine& TheEngine() {
@@ -51,21 +36,16 @@ engine::Engine& TheEngine() {
     return engine;
 }
 
-void WriteInput(const std::uint8_t* data, std::size_t size) {
-    std::filesystem::path file = Paths().root / "assets" / (std::string(Key) + ".json");
-    std::filesystem::remove(file);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out.good()) {
-        std::abort();
-    }
-}
+std::filesystem::path InputFile() { return Root().path / "assets" / (std::string(Key) + ".json"); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     engine::Log::SetConsoleEnabled(false);
-    Paths();
+    std::filesystem::create_directories(InputFile().parent_path());
+    std::filesystem::create_directories(Root().path / "data");
+    engine::Settings::Set("assets_dir", (Root().path / "assets").string());
+    engine::Settings::Set("data_dir", (Root().path / "data").string());
     TheEngine();
     engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
@@ -75,7 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    WriteInput(data, size);
+    fuzzing::WriteInputFile(InputFile(), std::string_view(reinterpret_cast<const char*>(data), size));
     engine::Assets::Clear();
     try {
         if (engine::Assets::Document(Key) == nullptr) {

@@ -3,49 +3,29 @@
 // throws std::runtime_error naming the file; the command line either parses or is refused as
 // std::invalid_argument; no typed read ever throws.
 
-#include <unistd.h>  // getpid, setenv
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>  // std::abort
+#include <cstdlib>  // std::abort, setenv
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "app/tessaly/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "fuzz/FuzzFolder.h"
 
 namespace {
 
-struct ConfigFolder {
-    ConfigFolder() : path(std::filesystem::temp_directory_path() / ("fuzz_settings-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path);
-        ::setenv("TESSALY_CONFIG_DIR", path.c_str(), 1);
-    }
-    ~ConfigFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
 const std::filesystem::path& SettingsFile() {
-    static const ConfigFolder folder;
-    static const std::filesystem::path file = folder.path / "settings.json";
+    static const fuzzing::FuzzFolder folder("fuzz_settings");
+    static const std::filesystem::path file = [] {
+        ::setenv("TESSALY_CONFIG_DIR", folder.path.c_str(), 1);
+        return folder.path / "settings.json";
+    }();
     return file;
-}
-
-void WriteFile(std::string_view text) {
-    std::filesystem::remove(SettingsFile());
-    std::ofstream out(SettingsFile(), std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out.good()) {
-        std::abort();
-    }
 }
 
 std::vector<std::string> Split(std::string_view rest) {
@@ -75,7 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::size_t split = input.find('\0');
-    WriteFile(input.substr(0, split));
+    fuzzing::WriteInputFile(SettingsFile(), input.substr(0, split));
     std::vector<std::string> args = Split(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
     std::vector<const char*> argv;
     for (const std::string& arg : args) {
