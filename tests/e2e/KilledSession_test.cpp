@@ -23,6 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 std::int64_t CoinsReported(const std::vector<std::string>& lines) {
     std::int64_t coins = 0;
     for (const std::string& line : lines) {
@@ -82,7 +90,7 @@ TEST_F(KilledSessionTest, AKillNeverLosesAFinishedRun) {
             ADD_FAILURE() << "trial " << trial << ": " << reported << " coins reported, " << onDisk << " on disk";
         }
         std::size_t temps = 0;
-        for (const auto& entry : fs::directory_iterator(data)) {
+        for (const auto& entry : fs::directory_iterator(fs::exists(data) ? data : folder.Path())) {
             temps += entry.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(temps, 0u) << "the start after the kill removes the killed save's temp file";
@@ -94,6 +102,9 @@ TEST_F(KilledSessionTest, AKillNeverLosesAFinishedRun) {
 // by less than a small bound, so nothing the game holds grows with the number of runs (a
 // death event held per run grew it by 1.4 KiB a run).
 TEST_F(KilledSessionTest, MemoryStaysFlatOverAFewHundredRuns) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizer's quarantine holds freed memory, and its pace is too slow for the session";
+    }
     constexpr int kRuns = 250;
     constexpr std::size_t kSettledRuns = 80;
     constexpr std::int64_t kBoundKiB = 128;
