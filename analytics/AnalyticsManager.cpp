@@ -68,7 +68,7 @@ engine::Task<void> AnalyticsManager::Init(
     co_await platformInfoProvider->Init();
     _defaultParametersProvider->Init(appInfoProvider, platformInfoProvider);
     _initialized = true;
-    std::vector<std::shared_ptr<BaseAnalyticsEvent>> pending = std::move(_pendingEvents);
+    std::deque<std::shared_ptr<BaseAnalyticsEvent>> pending = std::move(_pendingEvents);
     _pendingEvents.clear();
     for (std::shared_ptr<BaseAnalyticsEvent>& held : pending) {
         LogEvent(std::move(held));
@@ -101,6 +101,16 @@ void AnalyticsManager::LogEvent(std::shared_ptr<BaseAnalyticsEvent> analyticsEve
         return;
     }
     if (!_initialized) {
+        // A manager never initialised must not hold every event of the session.
+        if (_pendingEvents.size() >= MaxHeldEvents) {
+            if (!_droppedHeldEvents) {
+                engine::Log::Warning("More than " + std::to_string(MaxHeldEvents) +
+                                         " events before Init; the oldest are dropped",
+                                     Tag);
+                _droppedHeldEvents = true;
+            }
+            _pendingEvents.pop_front();
+        }
         _pendingEvents.push_back(std::move(analyticsEvent));
         return;
     }

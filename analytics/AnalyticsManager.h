@@ -31,6 +31,8 @@ namespace analytics {
 class AnalyticsManager {
 public:
     static constexpr int DeliveryIntervalMilliseconds = 100;
+    // Events held before Init beyond this drop the oldest first.
+    static constexpr std::size_t MaxHeldEvents = 64;
 
     // Created on first use; never null.
     static AnalyticsManager& Instance();
@@ -82,7 +84,8 @@ private:
     std::shared_ptr<IAnalyticsDefaultParametersProvider> _defaultParametersProvider;
     // In registration order, which is the order of delivery.
     std::vector<std::pair<int, std::shared_ptr<IAnalyticsLogger>>> _subscribedLoggers;
-    std::vector<std::shared_ptr<BaseAnalyticsEvent>> _pendingEvents;
+    std::deque<std::shared_ptr<BaseAnalyticsEvent>> _pendingEvents;
+    bool _droppedHeldEvents = false;
     std::deque<std::shared_ptr<BaseAnalyticsEvent>> _queuedEvents;
     RevisionTable _revisions;
     bool _initialized = false;

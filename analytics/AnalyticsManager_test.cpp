@@ -152,6 +152,21 @@ TEST_F(AnalyticsManagerTest, EventsAreHeldUntilInitThenGoOutWithTheDefaultsOfDel
     EXPECT_EQ(journal[0].defaults.at("userId"), "player-7");
 }
 
+// Memory stays flat when Init never comes: the held list keeps only the newest events.
+TEST_F(AnalyticsManagerTest, EventsHeldBeforeInitAreBoundedKeepingTheNewest) {
+    const std::size_t sent = AnalyticsManager::MaxHeldEvents + 50;
+    for (std::size_t i = 0; i < sent; ++i) {
+        Manager().LogEvent(Event("e" + std::to_string(i)));
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "events before Init"), 1);
+    Initialise();
+    Manager().StopAndFlush();
+    std::vector<std::string> delivered = Delivered("backend");
+    ASSERT_EQ(delivered.size(), AnalyticsManager::MaxHeldEvents);
+    EXPECT_EQ(delivered.front(), "e50");
+    EXPECT_EQ(delivered.back(), "e" + std::to_string(sent - 1));
+}
+
 TEST_F(AnalyticsManagerTest, EventsOfOneFrameArriveInOrderAHundredMillisecondsApart) {
     Initialise();
     for (const char* name : {"a", "b", "c"}) {

@@ -45,6 +45,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             }
         } else if (arg == "--data-dir") {
             line.dataDir = std::string(value());
+            // An empty folder would silently become the default one, the player's real profile.
+            if (line.dataDir->empty()) {
+                throw std::invalid_argument("--data-dir needs a folder, not an empty text");
+            }
         } else if (arg == "--screenshot") {
             line.screenshot = std::string(value());
         } else if (arg == "--seed") {

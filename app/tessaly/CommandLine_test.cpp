@@ -33,6 +33,7 @@ TEST(CommandLineTest, AScreenshotNeedsTheWindowAndAFrame) {
              {{"--screenshot", "a.png", "--frames", "0"}, "--frames"},
              {{"--headless", "--frames", "3", "--screenshot", "a.png"}, "--headless"},
              {{"--screenshot"}, "needs a value"},
+             {{"--headless", "--data-dir", ""}, "--data-dir needs a folder"},
          }) {
         try {
             Parse(c.args);

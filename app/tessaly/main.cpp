@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "app/tessaly/CommandLine.h"
 #include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/window/WindowRun.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/NullRenderer.h"
+#include "game/flow/PlayerData.h"
 
 namespace {
 
@@ -38,7 +41,11 @@ int RunHeadless(const tessaly::CommandLine& line) {
     if (player != nullptr) {
         menus.emplace(engine, *player);
     }
+    // Content that cannot be read ends a headless run: nobody is there to see the menu.
     auto pressMenus = [&menus] {
+        if (!engine::Application::FirstFault().empty()) {
+            engine::Application::Quit();
+        }
         if (menus) {
             menus->Tick();
         }
@@ -47,6 +54,15 @@ int RunHeadless(const tessaly::CommandLine& line) {
         engine.RunFrames(line.frames.value_or(engine::Engine::kUntilQuit), engine::Engine::kFixedStep, pressMenus);
     engine.SendApplicationQuit();
     engine::Log::Info("headless run ended after " + std::to_string(frames) + " frames");
+    if (std::string fault = engine::Application::FirstFault(); !fault.empty()) {
+        std::fprintf(stderr, "tessaly: %s\n", fault.c_str());
+        return 1;
+    }
+    if (game::PlayerData::SavesFailed()) {
+        std::fprintf(stderr, "tessaly: progress could not be saved in %s\n",
+                     engine::Application::PersistentDataPath().string().c_str());
+        return 1;
+    }
     return 0;
 }
 

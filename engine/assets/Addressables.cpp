@@ -8,6 +8,7 @@
 #include "engine/assets/AddressableError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"  // the prototypes' root, made straight in the persistent scene
 #include "engine/scene/Scene.h"
@@ -49,10 +50,17 @@ AddressableCatalog& Catalog() {
     System& s = S();
     if (!s.catalogRead) {
         s.catalogRead = true;
-        const nlohmann::json* document = Assets::Exists(kCatalogKey) ? Assets::Document(kCatalogKey) : nullptr;
-        if (document != nullptr) {
-            s.catalog = AddressableCatalog::FromDocument(*document, std::string("'") + kCatalogKey + "'");
+        if (!Assets::Exists(kCatalogKey)) {
+            return s.catalog;
         }
+        const nlohmann::json* document = Assets::Document(kCatalogKey);
+        if (document == nullptr) {
+            // Every load would fail, one by one and out of sight: the game cannot start.
+            Application::ReportFault("The addressable catalogue " + Assets::PathOf(kCatalogKey).string() +
+                                     " cannot be read");
+            return s.catalog;
+        }
+        s.catalog = AddressableCatalog::FromDocument(*document, std::string("'") + kCatalogKey + "'");
     }
     return s.catalog;
 }
@@ -88,7 +96,8 @@ const AddressableEntry& EntryOf(const std::string& key) {
 std::shared_ptr<Asset> LoadEntry(const AddressableEntry& entry) {
     std::shared_ptr<Asset> asset = Assets::Load(entry.asset);
     if (asset == nullptr) {
-        throw AddressableError("The asset '" + entry.asset + "' of '" + entry.address + "' could not be loaded");
+        throw AddressableError("The asset '" + entry.asset + "' of '" + entry.address + "' could not be loaded from " +
+                               Assets::PathOf(entry.asset).string());
     }
     return asset;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Application.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/types/FieldCodec.h"
@@ -50,13 +51,14 @@ const nlohmann::json* Assets::Document(const std::string& key) {
         Log::Error("Asset '" + key + "' not found (" + path.string() + ")");
         return nullptr;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    std::string error = "not an object";
+    std::optional<nlohmann::json> document = JsonText::Parse(*text, JsonText::MaxDepth(), &error);
+    if (!document || !document->is_object()) {
         cache.failed.insert(key);
-        Log::Error("Asset '" + key + "' is not a valid JSON object (" + path.string() + ")");
+        Log::Error("Asset '" + key + "' is not a valid JSON object (" + path.string() + "): " + error, "Assets");
         return nullptr;
     }
-    return &cache.documents.emplace(key, std::move(document)).first->second;
+    return &cache.documents.emplace(key, std::move(*document)).first->second;
 }
 
 bool Assets::Exists(const std::string& key) {

@@ -30,6 +30,7 @@ struct State {
     std::string lastOpenedURL;
     // Reported once per name, not on every read of the platform.
     std::string reportedPlatform;
+    std::string firstFault;
 };
 
 State& GetState() {
@@ -132,6 +133,20 @@ bool Application::IsQuitRequested() {
     return GetState().quitRequested;
 }
 
+void Application::ReportFault(const std::string& what) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (state.firstFault.empty()) {
+        state.firstFault = what.empty() ? std::string("an unnamed fault") : what;
+    }
+}
+
+std::string Application::FirstFault() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.firstFault;
+}
+
 void Application::OpenURL(std::string_view url) {
     State& state = GetState();
     {
@@ -153,6 +168,7 @@ void Application::Reset() {
     state.quitRequested = false;
     state.lastOpenedURL.clear();
     state.reportedPlatform.clear();
+    state.firstFault.clear();
 }
 
 }  // namespace engine

@@ -34,6 +34,12 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
+    // A fault the game cannot get past, such as content that cannot be read. The first one is
+    // kept: a headless run stops on it and ends with a failure status naming it; in the window
+    // the game goes on to where the player can see it.
+    static void ReportFault(const std::string& what);
+    static std::string FirstFault();
+
     // Recorded and logged; the address is never handed to a shell.
     static void OpenURL(std::string_view url);
     static std::string LastOpenedURL();

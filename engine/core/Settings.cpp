@@ -2,6 +2,7 @@
 
 #include <cctype>        // std::toupper, std::tolower
 #include <charconv>      // std::from_chars
+#include <cmath>         // std::trunc
 #include <cstdlib>       // std::getenv
 #include <filesystem>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -75,16 +77,15 @@ Json ReadFile(const std::filesystem::path& path) {
     if (!bytes) {
         FailLoad("settings file " + path.string() + " is missing or unreadable");
     }
-    Json parsed;
-    try {
-        parsed = Json::parse(*bytes);
-    } catch (const Json::parse_error& error) {
-        FailLoad("settings file " + path.string() + " is not valid JSON: " + error.what());
+    std::string error;
+    std::optional<Json> parsed = JsonText::Parse(*bytes, JsonText::CeilingDepth, &error);
+    if (!parsed) {
+        FailLoad("settings file " + path.string() + " is not valid JSON: " + error);
     }
-    if (!parsed.is_object()) {
+    if (!parsed->is_object()) {
         FailLoad("settings file " + path.string() + " must hold a JSON object");
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 void ApplyFlag(State& state, std::string_view text) {
@@ -157,7 +158,7 @@ std::optional<Json> Lookup(std::string_view key) {
 }
 
 void WarnType(std::string_view key, const Json& value, const char* expected) {
-    Log::Warning("setting '" + std::string(key) + "' is not " + expected + ": " + value.dump() +
+    Log::Warning("setting '" + std::string(key) + "' is not " + expected + " but " + JsonText::Describe(value) +
                      "; using the default",
                  "Settings");
 }
@@ -192,8 +193,10 @@ std::optional<int> AsInt(const Json& value) {
     } else if (value.is_string()) {
         whole = ParseNumber<long long>(value.get<std::string>());
     } else if (value.is_number_float()) {
+        // Range first: casting a double that no integer holds is undefined.
         double number = value.get<double>();
-        if (number == static_cast<double>(static_cast<long long>(number))) {
+        if (number >= static_cast<double>(Min) && number <= static_cast<double>(Max) &&
+            number == std::trunc(number)) {
             whole = static_cast<long long>(number);
         }
     }

@@ -104,6 +104,41 @@ TEST_F(SettingsTest, ValuesOfTheWrongTypeGiveTheDefaultAndAreLogged) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "is not"), 6);
 }
 
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Reporting a bad value must not be what fails: the message gives its kind and size only.
+TEST_F(SettingsTest, DamagedValuesAreDescribedNeverPrinted) {
+    struct Case {
+        const char* name;
+        std::string fileValue;  // JSON text of "value" in the file, or empty
+        const char* flagValue;  // --set value=..., or null
+        const char* described;
+    };
+    const Case cases[] = {
+        {"deep list", Nested(400), nullptr, "a list of 1 entry"},
+        {"float past int", "1e300", nullptr, "a number with a fraction or exponent"},
+        {"float at the edge", "2147483648.0", nullptr, "a number with a fraction or exponent"},
+        {"negative past int", "-1e19", nullptr, "a number with a fraction or exponent"},
+        {"flag not UTF-8", "", "\xff\xfe", "a text of 2 bytes"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("{\"value\": " + (c.fileValue.empty() ? std::string("0") : c.fileValue) + "}");
+        std::string flag = c.flagValue != nullptr ? std::string("value=") + c.flagValue : "value=0";
+        LoadWith(c.flagValue != nullptr ? std::vector<const char*>{"--set", flag.c_str()} : std::vector<const char*>{});
+        LogCapture log;
+        EXPECT_EQ(Settings::GetInt("value", 7), 7) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning, std::string("'value' is not a whole number but ") + c.described), 1)
+            << c.name;
+    }
+}
+
+TEST_F(SettingsTest, WholeFloatsWithinRangeReadAsInts) {
+    WriteFile(R"({"a": 2147483647.0, "b": -2147483648.0, "c": 3.0})");
+    EXPECT_EQ(Settings::GetInt("a"), 2147483647);
+    EXPECT_EQ(Settings::GetInt("b"), -2147483648);
+    EXPECT_EQ(Settings::GetInt("c"), 3);
+}
+
 TEST_F(SettingsTest, BadFlagsAreReportedAndOtherArgumentsLeftAlone) {
     LogCapture log;
     LoadWith({"--headless", "--set", "noequals", "--set==value", "--set=app.version=9", "--data-dir", "/x",
@@ -119,16 +154,18 @@ TEST_F(SettingsTest, BadFlagsAreReportedAndOtherArgumentsLeftAlone) {
 
 TEST_F(SettingsTest, BadFileIsAnErrorNamingThePath) {
     const std::string path = (_dir.Path() / "settings.json").string();
-    for (const char* text : {"{ \"a\": ", "[1, 2]", ""}) {
+    const std::string deep = "{\"a\": " + Nested(100000) + "}";
+    for (const std::string& text : {std::string("{ \"a\": "), std::string("[1, 2]"), std::string(),
+                                     std::string("{\"a\": 1e400}"), deep}) {
         WriteFile(text);
         LogCapture log;
         try {
             Settings::Load();
-            ADD_FAILURE() << "no error for: " << text;
+            ADD_FAILURE() << "no error for: " << text.substr(0, 40);
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
-        EXPECT_EQ(log.Count(LogLevel::Error, path), 1) << text;
+        EXPECT_EQ(log.Count(LogLevel::Error, path), 1) << text.substr(0, 40);
     }
     Files::Remove(_dir.Path() / "settings.json");
     Settings::Reset();

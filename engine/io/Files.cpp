@@ -2,13 +2,18 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>  // std::from_chars
+#include <csignal>   // kill
 #include <cstdio>    // std::rename
 #include <cstring>   // std::strerror
+#include <ctime>     // std::time, gmtime_r, std::strftime
 #include <fcntl.h>   // open
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <sys/stat.h>  // mkdir, chmod
 #include <unistd.h>  // write, fsync, close, unlink, getpid
+#include <vector>
 
 namespace engine {
 namespace {
@@ -132,12 +137,71 @@ bool Files::Remove(const std::filesystem::path& path, std::string* error) {
     return true;
 }
 
+std::optional<std::filesystem::path> Files::KeepAside(const std::filesystem::path& path, std::string_view label,
+                                                      std::string* error) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::filesystem::path base = path;
+    base += "." + std::string(label) + "-" + stamp;
+    std::filesystem::path kept = base;
+    for (int n = 2; Exists(kept); ++n) {
+        kept = base;
+        kept += "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, kept, ec);
+    if (ec) {
+        SetError(error, "cannot move " + path.string() + " to " + kept.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    return kept;
+}
+
+std::vector<std::filesystem::path> Files::StaleTemps(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> stale;
+    const std::string prefix = path.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        auto [stop, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        bool gone = error == std::errc{} && stop != rest.data() + rest.size() && *stop == '-' && pid > 0 &&
+                    pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+        if (gone) {
+            stale.push_back(it->path());
+        }
+    }
+    return stale;
+}
+
 bool Files::CreateDirectories(const std::filesystem::path& path, std::string* error) {
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec || !std::filesystem::is_directory(path, ec)) {
-        SetError(error, "cannot create folder " + path.string() + ": " +
-                            (ec ? ec.message() : std::string("a file is in the way")));
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path level = path; !level.empty() && !std::filesystem::exists(level, ec);
+         level = level.parent_path()) {
+        missing.push_back(level);
+        if (level == level.parent_path()) {
+            break;
+        }
+    }
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+        // Owner-only whatever the umask: the folders hold the profile, tokens and purchases.
+        if (::mkdir(level->c_str(), 0700) != 0 && errno != EEXIST) {
+            SetError(error, ErrnoText("cannot create folder", *level));
+            return false;
+        }
+        ::chmod(level->c_str(), 0700);
+    }
+    if (!std::filesystem::is_directory(path, ec)) {
+        SetError(error, "cannot create folder " + path.string() + ": a file is in the way");
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,14 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // Removes a file; a missing file counts as removed.
     static bool Remove(const std::filesystem::path& path, std::string* error = nullptr);
+    // Moves a damaged file out of the way under a name no earlier one holds,
+    // "<file>.<label>-<UTC time>" with "-2", "-3"... when that is taken, so a second damaged
+    // file never replaces the first. The new path, or nothing with the reason in `error`.
+    static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string_view label,
+                                                          std::string* error = nullptr);
+    // The temp files WriteAtomic left beside `path` in processes that are gone (killed before
+    // their rename); the ones of running processes may still be written and are not listed.
+    static std::vector<std::filesystem::path> StaleTemps(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
 };
 

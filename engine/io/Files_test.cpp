@@ -2,7 +2,10 @@
 
 #include <csignal>       // SIGXFSZ: a write past the size limit must fail, not kill the test
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/resource.h>  // setrlimit
+#include <sys/stat.h>      // umask
+#include <vector>
 
 #include "tests/support/TempDir.h"
 
@@ -89,6 +92,47 @@ TEST(Files, FileInPlaceOfTheParentFolderIsAnError) {
     EXPECT_FALSE(Files::WriteAtomic(dir.Path() / "blocker" / "file", "y", &error));
     EXPECT_NE(error.find("blocker"), std::string::npos) << error;
     EXPECT_EQ(Files::ReadAll(dir.Path() / "blocker"), "x");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Files, CreatedFoldersAreOwnerOnlyWhateverTheUmask) {
+    testsupport::TempDir dir;
+    for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        const mode_t previous = ::umask(mask);
+        const auto folder = dir.Path() / ("umask" + std::to_string(mask)) / "data";
+        const bool created = Files::CreateDirectories(folder);
+        ::umask(previous);
+        ASSERT_TRUE(created);
+        for (const auto& level : {folder, folder.parent_path()}) {
+            EXPECT_EQ(std::filesystem::status(level).permissions(), std::filesystem::perms::owner_all)
+                << level << " under umask " << mask;
+        }
+    }
+    EXPECT_TRUE(Files::CreateDirectories(dir.Path())) << "an existing folder is fine";
+}
+
+TEST(Files, KeepAsideNeverReplacesAnEarlierKeptFile) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "save.bin";
+    std::vector<std::filesystem::path> kept;
+    for (const char* bytes : {"first", "second", "third"}) {
+        ASSERT_TRUE(Files::WriteAtomic(file, bytes));
+        std::optional<std::filesystem::path> path = Files::KeepAside(file, "unreadable");
+        ASSERT_TRUE(path.has_value());
+        EXPECT_FALSE(Files::Exists(file));
+        EXPECT_TRUE(path->filename().string().starts_with("save.bin.unreadable-")) << *path;
+        EXPECT_EQ(Files::ReadAll(*path), bytes);
+        kept.push_back(*path);
+    }
+    EXPECT_EQ(std::set<std::filesystem::path>(kept.begin(), kept.end()).size(), 3u);
+    std::string error;
+    EXPECT_FALSE(Files::KeepAside(file, "unreadable", &error).has_value());
+    EXPECT_NE(error.find("save.bin"), std::string::npos) << error;
 }
 
 }  // namespace

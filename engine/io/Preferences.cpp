@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/Application.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -58,11 +59,11 @@ float FloatFromJson(const Json& value) {
         }
     }
     if (!value.is_number()) {
-        throw std::runtime_error("a float entry holds " + value.dump());
+        throw std::runtime_error("a float entry holds " + JsonText::Describe(value));
     }
     double number = value.get<double>();
     if (std::fabs(number) > std::numeric_limits<float>::max()) {
-        throw std::runtime_error("a float entry is out of range: " + value.dump());
+        throw std::runtime_error("a float entry is out of the range of a float");
     }
     return static_cast<float>(number);
 }
@@ -70,14 +71,14 @@ float FloatFromJson(const Json& value) {
 int IntFromJson(const Json& value) {
     if (!value.is_number_integer() || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max()) {
-        throw std::runtime_error("an int entry holds " + value.dump());
+        throw std::runtime_error("an int entry holds " + JsonText::Describe(value) + " or one out of range");
     }
     return value.get<int>();
 }
 
 std::string StringFromJson(const Json& value) {
     if (!value.is_string()) {
-        throw std::runtime_error("a string entry holds " + value.dump());
+        throw std::runtime_error("a string entry holds " + JsonText::Describe(value));
     }
     return value.get<std::string>();
 }
@@ -99,12 +100,18 @@ void ReadSection(const Json& root, const char* name, Read read,
 
 // Throws with the reason when the text is not a preferences file.
 std::map<std::string, Value, std::less<>> Parse(const std::string& bytes) {
-    Json root = Json::parse(bytes);
+    std::string error;
+    std::optional<Json> parsed = JsonText::Parse(bytes, JsonText::MaxDepth(), &error);
+    if (!parsed) {
+        throw std::runtime_error(error);
+    }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         throw std::runtime_error("the file does not hold a JSON object");
     }
-    if (root.value("format", FileFormat) != FileFormat) {
-        throw std::runtime_error("unknown format " + root["format"].dump());
+    auto format = root.find("format");
+    if (format != root.end() && (!format->is_number_integer() || *format != FileFormat)) {
+        throw std::runtime_error("unknown format, " + JsonText::Describe(*format));
     }
     std::map<std::string, Value, std::less<>> values;
     ReadSection(root, "int", IntFromJson, values);
@@ -139,18 +146,19 @@ bool IsUtf8(std::string_view text) {
     }
 }
 
-void KeepCorruptCopy(const std::filesystem::path& file, const std::string& bytes, const std::string& reason) {
-    std::filesystem::path copy = file;
-    copy += ".corrupt";
+// Moved aside rather than left for the next save to replace, so a file that fails every start
+// fails once, and what it held stays for inspection.
+void KeepCorruptFile(const std::filesystem::path& file, const std::string& reason) {
     std::string error;
-    if (!Files::WriteAtomic(copy, bytes, &error)) {
+    std::optional<std::filesystem::path> kept = Files::KeepAside(file, "corrupt", &error);
+    if (!kept) {
         Log::Error("preferences file " + file.string() + " is corrupt (" + reason +
-                       ") and no copy could be kept (" + error + "); the next save replaces it",
+                       ") and could not be kept aside (" + error + "); the next save replaces it",
                    "Preferences");
         return;
     }
     Log::Warning("preferences file " + file.string() + " is corrupt (" + reason + "); kept it as " +
-                     copy.string() + " and starting empty",
+                     kept->string() + " and starting empty",
                  "Preferences");
 }
 
@@ -158,6 +166,9 @@ void LoadLocked(State& state) {
     state.values.clear();
     state.file = Application::PersistentDataPath() / FileName;
     state.loaded = true;
+    for (const std::filesystem::path& stale : Files::StaleTemps(state.file)) {
+        Files::Remove(stale);
+    }
     if (!Files::Exists(state.file)) {
         return;
     }
@@ -171,7 +182,7 @@ void LoadLocked(State& state) {
         state.values = Parse(*bytes);
     } catch (const std::exception& error) {
         state.values.clear();
-        KeepCorruptCopy(state.file, *bytes, error.what());
+        KeepCorruptFile(state.file, error.what());
     }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/io/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>  // std::memcmp: floats must come back bit for bit
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -123,25 +126,51 @@ TEST_F(PreferencesTest, ReadingAnotherTypeGivesTheDefault) {
     EXPECT_EQ(Preferences::GetString("key"), "5");
 }
 
+std::vector<std::string> KeptFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("preferences.json.corrupt-")) {
+            kept.push_back(Files::ReadAll(entry.path()).value_or(""));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+// Each damaged file is moved aside under its own name: none replaces an earlier one, and none
+// is left to fail the next start again.
 TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const char* corruptions[] = {
+    const std::string deep = "{\"int\": {\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    const std::string nested = R"({"int": {"a": )" + std::string(40, '[') + std::string(40, ']') + "}}";
+    const std::vector<std::string> corruptions = {
         "{ \"int\": { \"a\": 1 ",
         "[1, 2, 3]",
         R"({ "int": { "a": "one" } })",
         R"({ "int": { "a": 4294967296 } })",
+        R"({ "int": { "a": 1e400 } })",
         R"({ "float": { "a": 1e300 } })",
         R"({ "string": { "a": 1 } })",
+        R"({ "string": { "a": "\xff" } })",
+        "{ \"string\": { \"a\": \"\xff\xfe\" } }",
         R"({ "format": 99, "int": { "a": 1 } })",
+        R"({ "format": 1e300, "int": { "a": 1 } })",
+        R"({ "format": "one", "int": { "a": 1 } })",
+        nested,
+        deep,
     };
-    for (const char* bytes : corruptions) {
+    for (const std::string& bytes : corruptions) {
         ASSERT_TRUE(Files::WriteAtomic(File(), bytes));
         Preferences::Reset();
         LogCapture log;
 
-        EXPECT_FALSE(Preferences::HasKey("a")) << bytes;
-        EXPECT_EQ(log.Count(LogLevel::Warning, "corrupt"), 1) << bytes;
-        EXPECT_EQ(Files::ReadAll(_dir.Path() / "preferences.json.corrupt"), bytes);
+        EXPECT_FALSE(Preferences::HasKey("a")) << bytes.substr(0, 40);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "corrupt"), 1) << bytes.substr(0, 40);
+        EXPECT_EQ(log.Count("[["), 0) << "the damaged value is described, not printed";
+        EXPECT_FALSE(Files::Exists(File()));
     }
+    std::vector<std::string> expected = corruptions;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(KeptFiles(_dir.Path()), expected);
 
     Preferences::SetInt("a", 1);
     ASSERT_TRUE(Preferences::Save());

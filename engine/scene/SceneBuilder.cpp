@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
@@ -33,6 +34,21 @@ void ReadPose(const nlohmann::json& doc, Transform& t, LoadContext& ctx) {
     } catch (const std::exception& e) {
         Log::Error("Bad pose of '" + t.GetSceneObject().Name() + "' in " + ctx.Document() + ": " + e.what());
     }
+}
+
+// The layer is read with its range checked first: a number no int holds is refused, not cast.
+int ReadLayer(const nlohmann::json& doc, const SceneObject& object, const LoadContext& ctx) {
+    auto layer = doc.find("layer");
+    if (layer == doc.end()) {
+        return 0;
+    }
+    if (!layer->is_number_integer() || !detail::FitsIn<int>(*layer)) {
+        Log::Error("Layer of '" + object.Name() + "' in " + ctx.Document() + " is not a whole number in range but " +
+                       JsonText::Describe(*layer),
+                   "SceneBuilder");
+        return 0;
+    }
+    return layer->get<int>();
 }
 
 void AddComponents(const nlohmann::json& list, SceneObject& object, LoadContext& ctx) {
@@ -84,7 +100,7 @@ SceneObject& SceneBuilder::BuildObject(const nlohmann::json& doc, Scene& scene, 
         object.GetTransform().SetParent(parent, false);
     }
     object.SetTag(doc.value("tag", "Untagged"));
-    object.SetLayer(doc.value("layer", 0));
+    object.SetLayer(ReadLayer(doc, object, ctx));
     object.SetActive(doc.value("active", true));
     ReadPose(doc, object.GetTransform(), ctx);
     if (doc.contains("id")) {

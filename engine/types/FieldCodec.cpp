@@ -1,6 +1,8 @@
 #include "engine/types/FieldCodec.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -47,7 +49,11 @@ float ReadFloat(const nlohmann::json& v) {
     if (!v.is_number()) {
         throw FieldError("expected a number");
     }
-    return v.get<float>();
+    double number = v.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        throw FieldError("expected a number in the range of a float");
+    }
+    return static_cast<float>(number);
 }
 
 }  // namespace detail

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>  // std::in_range
 #include <vector>
 
 #include <nlohmann/json.hpp>  // documents
@@ -67,6 +68,12 @@ std::shared_ptr<Asset> LoadAssetForField(const std::string& key);
 void ReadRegisteredStruct(std::type_index type, void* target, const nlohmann::json& value, LoadContext& context);
 void ReportMissingComponent(const LoadContext& context, const std::string& id);
 float ReadFloat(const nlohmann::json& v);
+
+// Whether an integer value fits the field's type, checked before any cast.
+template <class F>
+bool FitsIn(const nlohmann::json& v) {
+    return v.is_number_unsigned() ? std::in_range<F>(v.get<std::uint64_t>()) : std::in_range<F>(v.get<std::int64_t>());
+}
 }  // namespace detail
 
 template <class F, class = void>
@@ -78,8 +85,8 @@ struct FieldCodec {
             }
             out = v.get<bool>();
         } else if constexpr (std::is_integral_v<F>) {
-            if (!v.is_number_integer()) {
-                throw FieldError("expected a whole number");
+            if (!v.is_number_integer() || !detail::FitsIn<F>(v)) {
+                throw FieldError("expected a whole number in the field's range");
             }
             out = v.get<F>();
         } else if constexpr (std::is_floating_point_v<F>) {

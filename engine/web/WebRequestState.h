@@ -35,6 +35,9 @@ struct WebRequestState {
 
     Phase phase = Phase::Unsent;
     WebResponse response;
+    // "network.max_response_bytes": a peer sending more ends the transfer, never the memory.
+    std::size_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
     WebRequest::Callback onComplete;
     // Why the request ends as a transport failure without being sent (offline, plain http).
     std::string refusal;

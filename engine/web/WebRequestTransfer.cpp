@@ -11,8 +11,15 @@
 namespace engine::detail {
 namespace {
 
+constexpr int DefaultMaxBodyBytes = 8 * 1024 * 1024;
+
+// Answering less than was handed makes curl end the transfer with a write error.
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* state = static_cast<WebRequestState*>(user);
+    if (size * count > state->maxBodyBytes - state->response.body.size()) {
+        state->bodyTooLarge = true;
+        return 0;
+    }
     state->response.body.append(data, size * count);
     return size * count;
 }
@@ -115,6 +122,9 @@ void PrepareTransfer(WebRequestState& state) {
     SetOption(easy, CURLOPT_NOSIGNAL, 1L);
     SetOption(easy, CURLOPT_ERRORBUFFER, state.errorText);
     SetOption(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(state.timeoutSeconds * 1000.0)));
+    state.maxBodyBytes = static_cast<std::size_t>(
+        std::max(0, Settings::GetInt("network.max_response_bytes", DefaultMaxBodyBytes)));
+    SetOption(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.maxBodyBytes));
     SetOption(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     SetOption(easy, CURLOPT_WRITEDATA, static_cast<void*>(&state));
     SetOption(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -136,6 +146,10 @@ WebResponse ReadTransferResult(WebRequestState& state, CURLcode result) {
     }
     response = WebResponse{};
     response.error = result == CURLE_OK ? "no HTTP status in the answer" : curl_easy_strerror(result);
+    if (state.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the answer is larger than the limit of " + std::to_string(state.maxBodyBytes) + " bytes";
+        return response;
+    }
     if (state.errorText[0] != '\0') {
         response.error += std::string(": ") + state.errorText;
     }

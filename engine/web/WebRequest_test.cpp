@@ -26,6 +26,7 @@ class WebRequestTest : public testsupport::EngineTest {
 protected:
     // Sends through the callback form and steps until it answers.
     WebResponse Run(WebRequest request) {
+        _answer.reset();
         request.Send([this](const WebResponse& response) { _answer = response; });
         EXPECT_TRUE(StepUntil([this] { return _answer.has_value(); })) << request.Method() << " " << request.Url();
         return _answer.value_or(WebResponse{});
@@ -168,6 +169,25 @@ TEST_F(WebRequestTest, PlainHttpLeavesThisMachineNeverAndGoesToItOnlyWhileTheSet
     EXPECT_EQ(off.status, 0);
     EXPECT_TRUE(off.error.starts_with("Plain http refused")) << off.error;
     EXPECT_EQ(server.RequestCount(), 1u) << "the refused request was never sent";
+}
+
+// A peer cannot exhaust memory: an answer past the limit fails the request instead.
+TEST_F(WebRequestTest, AnAnswerLargerThanTheLimitFailsTheRequest) {
+    Settings::Set("network.max_response_bytes", 1000);
+    TestHttpServer server;
+    server.Script("GET", "/fits", {TestHttpReply(200, std::string(1000, 'a'))});
+    server.Script("GET", "/huge", {TestHttpReply(200, std::string(1001, 'a'))});
+    server.Script("GET", "/much", {TestHttpReply(200, std::string(5 * 1024 * 1024, 'a'))});
+
+    WebResponse fits = Run(WebRequest::Get(server.BaseUrl() + "fits"));
+    EXPECT_EQ(fits.status, 200);
+    EXPECT_EQ(fits.body.size(), 1000u);
+    for (const char* path : {"huge", "much"}) {
+        WebResponse refused = Run(WebRequest::Get(server.BaseUrl() + path));
+        EXPECT_EQ(refused.status, 0) << path;
+        EXPECT_TRUE(refused.body.empty()) << path;
+        EXPECT_NE(refused.error.find("larger than the limit of 1000 bytes"), std::string::npos) << refused.error;
+    }
 }
 
 TEST_F(WebRequestTest, OfflineFailsEveryRequestOnTheNextPumpWithoutSendingIt) {

@@ -218,7 +218,9 @@ void PlayerData::Create() {
         CharacterDatabase::LoadDatabase();
         ThemeDatabase::LoadDatabase();
         s_Instance->saveFile = engine::Application::PersistentDataPath().string() + "/save.bin";
-        if (engine::Files::Exists(s_Instance->saveFile)) {
+        RemoveStaleTemps(s_Instance->saveFile);
+        RemoveStaleTemps(s_Instance->BackupFile());
+        if (engine::Files::Exists(s_Instance->saveFile) || engine::Files::Exists(s_Instance->BackupFile())) {
             s_Instance->ReadOrRecover();
         } else {
             StartWithoutSaveFile();
@@ -236,7 +238,8 @@ void PlayerData::StartWithoutSaveFile() {
 }
 
 // Start-up waits for a loaded profile, which an unreadable file would never give; the file is
-// kept aside for inspection and the profile starts as if there were none.
+// kept aside for inspection and the profile comes from the last good image, else starts as if
+// there were none.
 void PlayerData::ReadOrRecover() {
     try {
         Read();
@@ -244,19 +247,38 @@ void PlayerData::ReadOrRecover() {
     } catch (const std::exception& error) {
         engine::Log::Error(error.what(), Tag);
     }
-    KeepUnreadableFile();
+    if (engine::Files::Exists(saveFile)) {
+        KeepUnreadableFile();
+    }
+    try {
+        ReadFrom(BackupFile());
+        engine::Log::Warning("The profile comes from the last good copy, " + BackupFile(), Tag);
+        TrySave();
+        return;
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what(), Tag);
+    }
     StartWithoutSaveFile();
 }
 
 void PlayerData::KeepUnreadableFile() const {
-    std::string kept = saveFile + ".unreadable";
-    std::error_code error;
-    std::filesystem::rename(saveFile, kept, error);
-    if (error) {
-        engine::Log::Error("Unable to keep the unreadable save file as " + kept + ": " + error.message(), Tag);
+    std::string error;
+    std::optional<std::filesystem::path> kept = engine::Files::KeepAside(saveFile, "unreadable", &error);
+    if (!kept) {
+        engine::Log::Error("Unable to keep the unreadable save file aside: " + error, Tag);
         return;
     }
-    engine::Log::Warning("The unreadable save file is kept as " + kept, Tag);
+    engine::Log::Warning("The unreadable save file is kept as " + kept->string(), Tag);
+}
+
+// A save killed before its rename leaves its temp file behind; one per kill would pile up.
+void PlayerData::RemoveStaleTemps(const std::string& file) {
+    for (const std::filesystem::path& stale : engine::Files::StaleTemps(file)) {
+        std::string error;
+        if (!engine::Files::Remove(stale, &error)) {
+            engine::Log::Warning("Unable to remove a stale temp file: " + error, Tag);
+        }
+    }
 }
 
 void PlayerData::NewSave() {
@@ -286,12 +308,16 @@ void PlayerData::NewSave() {
 
 void PlayerData::Destroy() {
     s_Instance.reset();
+    s_SavesFailed = false;
 }
 
 void PlayerData::Save() const {
-    std::string error;
-    if (!engine::Files::WriteAtomic(saveFile, SaveImage(*this), &error)) {
-        throw std::runtime_error("Unable to write the save file " + saveFile + ": " + error);
+    const std::string image = SaveImage(*this);
+    for (const std::string& file : {saveFile, BackupFile()}) {
+        std::string error;
+        if (!engine::Files::WriteAtomic(file, image, &error)) {
+            throw std::runtime_error("Unable to write the save file " + file + ": " + error);
+        }
     }
 }
 
@@ -300,23 +326,30 @@ bool PlayerData::TrySave() const {
         Save();
     } catch (const std::exception& failure) {
         engine::Log::Error(failure.what(), Tag);
+        if (!s_SavesFailed) {
+            s_SavesFailed = true;
+            engine::Log::Error("Progress cannot be saved: the data folder is not writable", Tag);
+            SaveFailing.Invoke();
+        }
         return false;
     }
     return true;
 }
 
+void PlayerData::Read() { ReadFrom(saveFile); }
+
 // Parsed into a fresh profile first, so a file that fails half-way changes nothing here.
-void PlayerData::Read() {
-    std::optional<std::string> bytes = engine::Files::ReadAll(saveFile);
+void PlayerData::ReadFrom(const std::string& path) {
+    std::optional<std::string> bytes = engine::Files::ReadAll(path);
     if (!bytes) {
-        throw std::runtime_error("Unable to read the save file " + saveFile);
+        throw std::runtime_error("Unable to read the save file " + path);
     }
     PlayerData parsed;
     try {
         engine::BinaryReader reader(*bytes);
         ReadVersionedFields(reader, parsed, ReadBaseBlock(reader, parsed));
     } catch (const engine::BinaryFormatError& error) {
-        throw std::runtime_error("Unable to read the save file " + saveFile + ": " + error.what());
+        throw std::runtime_error("Unable to read the save file " + path + ": " + error.what());
     }
     parsed.RepairSelections();
     parsed.saveFile = std::move(saveFile);

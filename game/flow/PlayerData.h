@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/flow/Money.h"
 #include "game/runner/consumables/ConsumableType.h"
 #include "game/runner/missions/MissionBase.h"
@@ -56,6 +57,15 @@ public:
     // Throws std::runtime_error for a file that cannot be read whole; the profile is then
     // left exactly as it was. On success the profile is Fulfilled.
     void Read();
+
+    // Each save also writes its image here, so a save file damaged on the disk falls back to
+    // the last image known good rather than to a fresh profile.
+    std::string BackupFile() const { return saveFile + ".last"; }
+    // A save of this process failed: the player was told once that progress cannot be kept,
+    // and a headless run ends with a failure status.
+    static bool SavesFailed() { return s_SavesFailed; }
+    // Raised at the first failed save of the process, for the screen that tells the player.
+    static inline engine::Event<> SaveFailing;
 
     void Add(ConsumableType type);
     // Does nothing, and does not save, for a type that is not owned.
@@ -108,7 +118,9 @@ public:
 private:
     static void StartWithoutSaveFile();
     void ReadOrRecover();
+    void ReadFrom(const std::string& path);
     void KeepUnreadableFile() const;
+    static void RemoveStaleTemps(const std::string& file);
     void RepairSelections();
     std::optional<std::string> SelectedCharacterName() const;
 
@@ -118,6 +130,7 @@ private:
     ScoreInfo _highScore;
 
     static inline std::unique_ptr<PlayerData> s_Instance;
+    static inline bool s_SavesFailed = false;
 };
 
 }  // namespace game

@@ -4,11 +4,14 @@
 
 #include <bit>  // std::bit_cast
 #include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>  // getpid
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -435,22 +438,91 @@ TEST_F(PlayerDataTest, CreateReadsAnOldFileAndTopsItsMissionsUp) {
     EXPECT_EQ(p.missions.size(), 2U);
 }
 
+std::vector<std::string> KeptSaves(const std::filesystem::path& folder) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("save.bin.unreadable-")) {
+            kept.push_back(engine::Files::ReadAll(entry.path()).value_or(""));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
 TEST_F(PlayerDataTest, AnUnreadableFileIsKeptAsideAndTheProfileStartsFresh) {
-    const std::string kept = SavePath() + ".unreadable";
     for (const std::string garbage : {"first", "second"}) {
         PlayerData::Destroy();
+        std::filesystem::remove(DataDir() / "save.bin.last");
         WriteSave(garbage);
         engine::LogCapture log;
         PlayerData::Create();
         EXPECT_TRUE(PlayerData::instance()->Fulfilled);
         EXPECT_EQ(PlayerData::instance()->characters, std::vector<std::string>{"AdminDefaultArmorName"});
-        EXPECT_EQ(engine::Files::ReadAll(kept), garbage);
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unable to read the save file"), 1);
-        EXPECT_TRUE(log.Contains("kept as " + kept));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unable to read the save file " + SavePath() + ":"), 1);
+        EXPECT_TRUE(log.Contains("kept as " + SavePath() + ".unreadable-"));
         PlayerData back = Reader();
         back.Read();
         EXPECT_EQ(back.characters, std::vector<std::string>{"AdminDefaultArmorName"});
     }
+    EXPECT_EQ(KeptSaves(DataDir()), (std::vector<std::string>{"first", "second"})) << "none replaces another";
+}
+
+// A save file damaged on the disk falls back to the last good image, not to 0 coins.
+TEST_F(PlayerDataTest, ADamagedSaveFallsBackToTheLastGoodImage) {
+    PlayerData good = Reader();
+    FillRich(good);
+    good.Save();
+    const std::string image = ReadSave();
+    struct Case {
+        const char* name;
+        std::optional<std::string> save;  // nothing: no save.bin
+        std::optional<std::string> last;  // nothing: no save.bin.last
+        std::int32_t coins;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"torn save, good copy", image.substr(0, image.size() / 2), image, 1234, 1},
+        {"empty save, good copy", std::string(), image, 1234, 1},
+        {"no save, good copy", std::nullopt, image, 1234, 0},
+        {"torn save, no copy", image.substr(0, 9), std::nullopt, 0, 1},
+        {"torn save, torn copy", image.substr(0, 9), image.substr(0, 20), 0, 1},
+    };
+    for (const Case& c : cases) {
+        PlayerData::Destroy();
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
+            std::filesystem::remove(entry.path());
+        }
+        if (c.save) {
+            WriteSave(*c.save);
+        }
+        if (c.last) {
+            ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / "save.bin.last", *c.last));
+        }
+        PlayerData::Create();
+        EXPECT_TRUE(PlayerData::instance()->Fulfilled) << c.name;
+        EXPECT_EQ(PlayerData::instance()->wallet.Coins(), c.coins) << c.name;
+        EXPECT_EQ(KeptSaves(DataDir()).size(), c.kept) << c.name;
+        PlayerData back = Reader();
+        ASSERT_NO_THROW(back.Read()) << c.name << ": the save file is whole again";
+        EXPECT_EQ(back.wallet.Coins(), c.coins) << c.name;
+    }
+}
+
+// Every killed save leaves its temp file; start-up clears those of processes that are gone.
+TEST_F(PlayerDataTest, CreateRemovesTheTempFilesOfKilledSaves) {
+    const std::string own = ".tmp-" + std::to_string(::getpid()) + "-7";
+    const std::vector<std::string> stale = {"save.bin.tmp-999999999-0", "save.bin.last.tmp-999999998-3"};
+    for (const std::string& name : stale) {
+        ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / name, "half"));
+    }
+    ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / ("save.bin" + own), "being written"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / "other.tmp-999999999-0", "not ours"));
+    PlayerData::Create();
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(engine::Files::Exists(DataDir() / name)) << name;
+    }
+    EXPECT_TRUE(engine::Files::Exists(DataDir() / ("save.bin" + own))) << "a live process may still write it";
+    EXPECT_TRUE(engine::Files::Exists(DataDir() / "other.tmp-999999999-0"));
 }
 
 TEST_F(PlayerDataTest, NewSaveResetsTheProgressButNotTheSettingsOrConsent) {
@@ -503,6 +575,10 @@ TEST_F(PlayerDataTest, ASaveThatFailsIsLoggedOnceAndTheNextGoodSaveWritesTheWhol
     PlayerData& p = *PlayerData::instance();
     EXPECT_TRUE(p.Fulfilled);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PlayerData] Unable to write the save file"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PlayerData] Progress cannot be saved"), 1);
+    EXPECT_TRUE(PlayerData::SavesFailed());
+    int told = 0;
+    const engine::EventId listener = PlayerData::SaveFailing.Add([&told] { ++told; });
 
     log.Clear();
     p.wallet.SetCoins(10);
@@ -510,6 +586,8 @@ TEST_F(PlayerDataTest, ASaveThatFailsIsLoggedOnceAndTheNextGoodSaveWritesTheWhol
     EXPECT_FALSE(SaveProfileOrLog());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "[PlayerData] Unable to write the save file"), 2);
     EXPECT_EQ(log.Entries().size(), 2U);
+    EXPECT_EQ(told, 0) << "the player is told once, at the first failure";
+    PlayerData::SaveFailing.Remove(listener);
 
     p.saveFile = SavePath();
     EXPECT_TRUE(SaveProfileOrLog());

@@ -64,6 +64,12 @@ void GameState::Tick() {
     if (m_Finished || !trackManager || !trackManager->IsLoaded()) {
         return;
     }
+    // The track ran out of segments it can load: the run cannot go on.
+    if (trackManager->HasLoadFailed()) {
+        m_Finished = true;
+        ReturnToMenuAfterFailedLoad();
+        return;
+    }
     CharacterInputController* controller = Controller();
     if (controller != nullptr && controller->LifeController.CurrentLife() <= 0) {
         HandleDeath(*controller);

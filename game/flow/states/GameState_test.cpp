@@ -219,7 +219,7 @@ TEST_F(GameStateTest, ARunWhoseCharacterCannotLoadReturnsToTheMenu) {
     StepUntil([this] { return Top() == "Loadout"; }, 30);
     EXPECT_EQ(Top(), "Loadout");
     EXPECT_FALSE(loadingOverlay->ActiveSelf());
-    EXPECT_TRUE(log.Contains("Unable to load character Characters/Missing."));
+    EXPECT_TRUE(log.Contains("Unable to load character Characters/Missing ("));
     EXPECT_TRUE(log.Contains("[GameState] The run could not be loaded; back to the menu"));
 }
 

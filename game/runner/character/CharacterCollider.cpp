@@ -248,6 +248,11 @@ void CharacterCollider::Die(bool fatal, const std::string& obstacleType) {
     CharacterInputController* owner = controller.Get();
     owner->FatalHit = fatal;
     owner->StopMoving();
+    // The run is over here: its coins reach the disk now, not after the death sequence, so a
+    // kill while it plays cannot lose them.
+    if (PlayerData* profile = PlayerData::instance()) {
+        profile->TrySave();
+    }
     Character* character = owner->character.Get();
     PlayOneShot(character != nullptr ? character->deathSound : nullptr, 1.0f);
     TrackManager* track = TrackManager::Instance();

@@ -17,6 +17,20 @@ engine::AddressableHandle PendingLoad::Keep() {
     return _handle;
 }
 
+std::string PendingLoad::FailureText() const {
+    std::exception_ptr error = _handle.IsValid() ? _handle.Error() : nullptr;
+    if (error == nullptr) {
+        return {};
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return std::string(" (") + failure.what() + ")";
+    } catch (...) {
+        return " (an unknown error)";
+    }
+}
+
 engine::Task<bool> PendingLoad::Succeeded(engine::AddressableHandle handle) {
     try {
         co_await handle.Completion();

@@ -5,6 +5,7 @@
 // not kept is released with its holder, its instance destroyed if one was built. Whoever
 // keeps what it produced says so with Keep.
 
+#include <string>
 #include <utility>
 
 #include "engine/assets/AddressableHandle.h"
@@ -22,6 +23,8 @@ public:
     const engine::AddressableHandle& Handle() const { return _handle; }
     // Resumes once the operation has ended: whether it succeeded.
     engine::Task<bool> Wait() const { return Succeeded(_handle); }
+    // Why the operation failed, " (reason)"; empty when it did not.
+    std::string FailureText() const;
     // What the load produced stays with the caller from here on.
     engine::AddressableHandle Keep();
 

@@ -48,14 +48,22 @@ engine::Task<void> TrackManager::SpawnNewSegment() {
     }
     const std::vector<ThemeZone>& zones = _currentTheme->zones;
     if (zones.empty() || zones[static_cast<std::size_t>(_currentZone)].prefabList.empty()) {
-        engine::Log::Warning("Unable to load segment of theme " + _currentTheme->themeName + ": its zone has none.");
-        _spawnedSegments -= 1;
+        FailSegments("Unable to load segment of theme " + _currentTheme->themeName + ": its zone has none.");
         co_return;
     }
     const std::vector<std::string>& templates = zones[static_cast<std::size_t>(_currentZone)].prefabList;
     auto count = static_cast<std::int32_t>(templates.size());
     std::int32_t index = engine::Random::Range(0, count);
     if (index == m_PreviousSegment) {
+        index = (index + 1) % count;
+    }
+    // A segment that failed once fails again: it is left out, and with none left the run ends.
+    for (std::int32_t tried = 0; m_UnreadableSegments.contains(templates[static_cast<std::size_t>(index)]); ++tried) {
+        if (tried == count) {
+            FailSegments("Unable to load any segment of theme " + _currentTheme->themeName + "; the last: " +
+                         m_LastSegmentFailure + ".");
+            co_return;
+        }
         index = (index + 1) % count;
     }
     m_PreviousSegment = index;
@@ -66,8 +74,16 @@ engine::Task<void> TrackManager::SpawnNewSegment() {
     bool loaded = co_await load.Wait();
     engine::SceneObject* instance = load.Handle().Instance().Get();
     TrackSegment* segment = instance != nullptr ? instance->GetComponent<TrackSegment>() : nullptr;
-    if (!loaded || segment == nullptr) {
-        engine::Log::Warning("Unable to load segment " + address + ".");
+    // A path of no length would be passed at once, every frame, piling up segments.
+    if (!loaded || segment == nullptr || segment->WorldLength() <= 0.0f) {
+        // Loads started together fail together: the reason is logged by the first.
+        if (m_UnreadableSegments.insert(address).second) {
+            m_LastSegmentFailure = "segment " + address + load.FailureText();
+            engine::Log::Error("Unable to load " + m_LastSegmentFailure +
+                                   (segment != nullptr ? ": its path has no length." : ".") +
+                                   " It is left out of the track.",
+                               "TrackManager");
+        }
         // Counted out, so the track ahead is topped up again instead of shrinking for good.
         _spawnedSegments -= 1;
         co_return;
@@ -85,6 +101,14 @@ engine::Task<void> TrackManager::SpawnNewSegment() {
         _trackReady = true;
     }
     NewSegmentCreated.Invoke(*segment);
+}
+
+// Terminal: the spawn stays counted, so nothing retries it; the run state sends the player
+// back to the menu with the reason logged once.
+void TrackManager::FailSegments(const std::string& message) {
+    if (!_loadFailed) {
+        FailLoad(message);
+    }
 }
 
 void TrackManager::PlaceSegment(TrackSegment& segment) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Addressables.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -206,7 +207,7 @@ engine::Task<bool> TrackManager::LoadCharacter() {
     engine::SceneObject* instance = load.Handle().Instance().Get();
     Character* character = instance != nullptr ? instance->GetComponent<Character>() : nullptr;
     if (!loaded || character == nullptr) {
-        FailLoad("Unable to load character " + address + ".");
+        FailLoad("Unable to load character " + address + load.FailureText() + ".");
         co_return false;
     }
     m_CharacterHandle = load.Keep();
@@ -269,6 +270,7 @@ void TrackManager::MakeCoinPool() {
 
 void TrackManager::FailLoad(const std::string& message) {
     engine::Log::Error(message);
+    engine::Application::ReportFault(message);
     _loadFailed = true;
     LoadFailed.Invoke();
 }

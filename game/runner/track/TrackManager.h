@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,7 @@ private:
     void StartFirstAttempt();
     void MakeCoinPool();
     void FailLoad(const std::string& message);
+    void FailSegments(const std::string& message);
     void ReleaseCharacter();
     void StartPursuit();
     void ResumeAfterSecondChance();
@@ -230,6 +232,9 @@ private:
     float m_TimeSinceLastPremium = 0.0f;
     std::vector<engine::Ref<TrackSegment>> m_Segments;
     std::vector<engine::Ref<TrackSegment>> m_PastSegments;
+    // Segment addresses that could not be loaded into a usable segment; never tried again.
+    std::set<std::string> m_UnreadableSegments;
+    std::string m_LastSegmentFailure;
     std::int32_t m_SafeSegementLeft = 0;
     float m_CurrentZoneDistance = 0.0f;
     std::int32_t m_PreviousSegment = -1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -265,9 +266,48 @@ TEST_F(TrackRunTest, FailedSegmentLoadsAreCountedOutSoTheTrackAheadRecovers) {
     TrackManager& track = MakeTrack();
     StartRun(track);
     Step(60);
-    EXPECT_GT(log.Count(engine::LogLevel::Warning, "Unable to load segment Segments/Broken."), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unable to load segment Segments/Broken (gone)"), 1)
+        << "a segment that cannot be read is left out, not retried every frame";
     EXPECT_EQ(SpawnedSegments(track), static_cast<int>(track.Segments().size()));
     EXPECT_EQ(track.Segments().size(), 5u) << "the track ahead is topped up again";
+}
+
+// With no segment it can load the track fails once, for good, instead of retrying every frame.
+TEST_F(TrackRunTest, ATrackWithNoLoadableSegmentFailsOnce) {
+    struct Case {
+        const char* name;
+        std::string address;
+        nlohmann::json segment;  // the object of the only segment's template
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cannot be read", "Segments/Gone", nullptr, "Unable to load segment Segments/Gone (gone)"},
+        {"path of no length", "Segments/Flat", {{"name", "Flat"}, {"components", {{{"type", "TrackSegment"}}}}},
+         "Unable to load segment Segments/Flat: its path has no length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        if (c.segment.is_null()) {
+            engine::Addressables::FailKey(c.address, "gone");
+        }
+        AddAddressable(c.address, "test/" + c.address,
+                       {{"type", "Template"}, {"object", c.segment.is_null() ? nlohmann::json{{"name", "X"}} : c.segment}});
+        SetZones(nlohmann::json::array({{{"length", 1000}, {"prefabList", {c.address}}}}));
+        TrackManager& track = MakeTrack();
+        int failures = 0;
+        track.LoadFailed.Add([&failures] { ++failures; });
+        track.Begin().Forget();
+        Step(90);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.logged), 1);
+        EXPECT_EQ(failures, 1);
+        EXPECT_TRUE(track.HasLoadFailed());
+        EXPECT_TRUE(track.Segments().empty());
+        EXPECT_NE(engine::Application::FirstFault().find("Unable to load any segment"), std::string::npos);
+        engine::Application::Reset();
+        engine::Destroy(track.GetSceneObject());
+        Step();
+    }
 }
 
 TEST_F(TrackRunTest, ASecondRunStartsItsSegmentCountFromZero) {
@@ -337,7 +377,7 @@ TEST_F(TrackRunTest, AMissingCharacterEndsTheSetUpWithAnErrorInsteadOfWaiting) {
     track.LoadFailed.Add([&failures] { ++failures; });
     track.Begin().Forget();
     Step(3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unable to load character Characters/Nobody."), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unable to load character Characters/Nobody ("), 1);
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(track.HasLoadFailed());
     EXPECT_FALSE(track.TrackReady());
