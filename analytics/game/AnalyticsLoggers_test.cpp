@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/events/AccountEvents.h"
 #include "analytics/events/EngagementEvents.h"
 #include "analytics/game/AnalyticsLoggerProvider.h"
 #include "analytics/game/AnalyticsStartUp.h"
@@ -15,6 +16,7 @@
 #include "analytics/game/FirebaseManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskHandle.h"
 #include "foundation/MainThreadRunner.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -32,6 +34,8 @@ protected:
         analytics::AnalyticsManager::ResetInstance();
         FirebaseManager::ResetInstance();
         foundation::MainThreadRunner::Install();
+        engine::SceneManager::CreateScene("Game");
+        foundation::MainThreadRunner::Setup();
     }
     ~AnalyticsLoggersTest() override {
         CrashReportManager::Uninstall();
@@ -125,11 +129,13 @@ TEST_F(AnalyticsLoggersTest, EveryEventReachesBothLoggersWithTheGamesDefaults) {
     Death()->Send();
     InstallAnalyticsLoggers();
     AnalyticsLoggerProvider::SetUserSession("user-42", true);
-    StepUntil([this] { return Names("firebase").size() == 1; }, 100);
+    StepUntil([this] { return Names("backend").size() == 1; }, 100);
+    std::make_shared<analytics::OpenEvent>(true)->Send();
+    StepUntil([this] { return Names("firebase").size() == 2; }, 100);
 
     std::vector<sdk::AnalyticsSdkCall> backend = AnalyticsSdk::CallsOf("backend");
-    ASSERT_EQ(Names("backend"), (std::vector<std::string>{"death"}));
-    const nlohmann::json& p = backend.back().args.at("parameters");
+    ASSERT_EQ(Names("backend"), (std::vector<std::string>{"death", "open"}));
+    const nlohmann::json& p = backend.front().args.at("parameters");
     EXPECT_EQ(p.at("score"), "Integer:3400");
     EXPECT_EQ(p.at("worldDistance"), "Double:250.5");
     EXPECT_EQ(p.at("userId"), "user-42");
@@ -144,7 +150,7 @@ TEST_F(AnalyticsLoggersTest, EveryEventReachesBothLoggersWithTheGamesDefaults) {
     for (const char* absent : {"deviceId", "subscriptionStatus", "progressionLevel", "numberOfFriendsInRoom"}) {
         EXPECT_FALSE(p.contains(absent)) << absent;
     }
-    EXPECT_EQ(Names("firebase"), (std::vector<std::string>{"death"}));
+    EXPECT_EQ(Names("firebase"), (std::vector<std::string>{"death", "open"}));
 
     AnalyticsLoggerProvider provider;
     provider.Init().Forget();

@@ -95,7 +95,7 @@ std::string CrashReportManager::Scrub(const std::string& text) {
     static const std::regex email(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})");
     static const std::regex bearer(R"((Bearer|Basic)\s+[^\s"',;]+)", std::regex::icase);
     static const std::regex named(
-        R"re(((?:[A-Za-z_\-]*(?:token|secret|password|passwd|api[_\-]?key|application[_\-]?key|auth)[A-Za-z_\-]*)"?\s*[:=]\s*"?)[^\s"',;&]+)re",
+        R"re(((?:[A-Za-z_\-]*(?:token|secret|password|passwd|api[_\-]?key|application[_\-]?key|auth)[A-Za-z_\-]*)"?\s*[:=]\s*"?)(?!<|Bearer\b|Basic\b)[^\s"',;&]+)re",
         std::regex::icase);
     static const std::regex longRun(R"([A-Za-z0-9_\-]{24,}(?:\.[A-Za-z0-9_\-]+){0,2})");
     std::string out = std::regex_replace(text, email, "<email>");
