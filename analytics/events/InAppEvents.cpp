@@ -9,6 +9,22 @@ std::string Price(float value) {
     return AnalyticsExtensions::FloatToParameterString(value);
 }
 
+// The keys both forms of a completed purchase write.
+void SetCompletedKeys(ParameterMap& map, const InAppParameters& p, bool success) {
+    map[InAppCompletedEvent::RequestIdKey] = p.RequestId();
+    map[InAppCompletedEvent::SkuNameKey] = p.SkuName();
+    map[InAppCompletedEvent::ValueKey] = Price(p.Value());
+    map[InAppCompletedEvent::CurrencyKey] = p.Currency();
+    // The lower-cased name of the platform value, which is the platform's text.
+    map[InAppCompletedEvent::BillingPlatformKey] = BillingPlatform::EnumToString(p.Platform());
+    map[InAppCompletedEvent::SuccessKey] = AnalyticsExtensions::BooleanToParameterString(success);
+    map[InAppCompletedEvent::OfferNameKey] = p.OfferName();
+    map[InAppCompletedEvent::OfferGroupNameKey] = p.OfferGroupName();
+    map[InAppCompletedEvent::ResourceNameKey] = p.ResourceNames;
+    map[InAppCompletedEvent::ResourceValueKey] = p.ResourceValues;
+    map[InAppCompletedEvent::CheckoutId] = p.CheckoutId();
+}
+
 }  // namespace
 
 InAppRequestEvent::InAppRequestEvent(const InAppParameters& p)
@@ -30,39 +46,18 @@ InAppCompletedEvent::InAppCompletedEvent(const InAppParameters& p, bool success,
                                          PurchaseFailure::Reason purchaseFailureReason,
                                          ParameterValue iosFailureReason, ParameterValue iosErrorDescription)
     : DefaultAnalyticsEvent("iap_completed", DefaultEventsTypes::InAppCompletedEvent) {
-    Set(RequestIdKey, p.RequestId());
-    Set(SkuNameKey, p.SkuName());
-    Set(ValueKey, Price(p.Value()));
-    Set(CurrencyKey, p.Currency());
-    // The lower-cased name of the platform value, which is the platform's text.
-    Set(BillingPlatformKey, BillingPlatform::EnumToString(p.Platform()));
-    Set(SuccessKey, AnalyticsExtensions::BooleanToParameterString(success));
+    SetCompletedKeys(Parameters(), p, success);
     Set(FailureReasonKey, PurchaseFailure::EnumToString(purchaseFailureReason));
     Set(IosFailureReasonKey, std::move(iosFailureReason));
     Set(IosErrorDescriptionKey, std::move(iosErrorDescription));
-    Set(OfferNameKey, p.OfferName());
-    Set(OfferGroupNameKey, p.OfferGroupName());
-    Set(ResourceNameKey, p.ResourceNames);
-    Set(ResourceValueKey, p.ResourceValues);
-    Set(CheckoutId, p.CheckoutId());
 }
 
 InAppCompletedEvent::InAppCompletedEvent(const InAppParameters& p, bool success, ParameterValue purchaseFailureReason)
     : DefaultAnalyticsEvent("iap_completed", DefaultEventsTypes::InAppCompletedEvent) {
-    Set(RequestIdKey, p.RequestId());
-    Set(SkuNameKey, p.SkuName());
-    Set(ValueKey, Price(p.Value()));
-    Set(CurrencyKey, p.Currency());
-    Set(BillingPlatformKey, BillingPlatform::EnumToString(p.Platform()));
-    Set(SuccessKey, AnalyticsExtensions::BooleanToParameterString(success));
+    SetCompletedKeys(Parameters(), p, success);
     Set(FailureReasonKey, std::move(purchaseFailureReason));
     Set(LocationKey, p.Location());
     Set(TriggerKey, p.Trigger());
-    Set(OfferNameKey, p.OfferName());
-    Set(OfferGroupNameKey, p.OfferGroupName());
-    Set(ResourceNameKey, p.ResourceNames);
-    Set(ResourceValueKey, p.ResourceValues);
-    Set(CheckoutId, p.CheckoutId());
 }
 
 DeprecatedInAppCheckoutEvent::DeprecatedInAppCheckoutEvent(const InAppParameters& p, int sequence)

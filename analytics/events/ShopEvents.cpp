@@ -3,6 +3,24 @@
 #include "analytics/AnalyticsExtensions.h"
 
 namespace analytics {
+namespace {
+
+// The keys every virtual-economy event writes from its payment, goods and place.
+void SetVirtualEconomyKeys(ParameterMap& map, const VirtualOfferParameters& p) {
+    map["currencyName"] = p.CurrencyName;
+    map["value"] = AnalyticsExtensions::IntToParameterString(p.CurrencyValue);
+    map["currencyNames"] = p.CurrencyNames;
+    map["currencyValues"] = p.CurrencyValues;
+    map["location"] = p.Location;
+    map["trigger"] = p.Trigger;
+    map["offerName"] = p.OfferName;
+    map["offerGroupName"] = p.OfferGroupName;
+    map["resourceName"] = p.ResourceNames;
+    map["resourceValue"] = p.ResourceValues;
+    map["storeName"] = p.StoreName;
+}
+
+}  // namespace
 
 OfferEvent::OfferEvent(ParameterValue currentWallet, ParameterValue shoppingSessionID, ParameterValue offersViewId,
                        ParameterValue offerItems)
@@ -39,50 +57,20 @@ TransactionEvent::TransactionEvent(ParameterValue transactionSource, ParameterVa
 
 DeprecatedVirtualOfferEvent::DeprecatedVirtualOfferEvent(const VirtualOfferParameters& p)
     : DefaultAnalyticsEvent("virtual_offer", DefaultEventsTypes::DeprecatedVirtualOfferEvent) {
-    Set(CurrencyNameKey, p.CurrencyName);
-    Set(CurrencyValueKey, AnalyticsExtensions::IntToParameterString(p.CurrencyValue));
-    Set(CurrencyNamesKey, p.CurrencyNames);
-    Set(CurrencyValuesKey, p.CurrencyValues);
-    Set(LocationKey, p.Location);
-    Set(TriggerKey, p.Trigger);
-    Set(OfferNameKey, p.OfferName);
-    Set(OfferGroupNameKey, p.OfferGroupName);
-    Set(StoreNamekey, p.StoreName);
-    Set(ResourceNameKey, p.ResourceNames);
-    Set(ResourceValueKey, p.ResourceValues);
+    SetVirtualEconomyKeys(Parameters(), p);
 }
 
 DeprecatedVirtualCheckoutEvent::DeprecatedVirtualCheckoutEvent(const VirtualCheckoutParameters& p)
     : DefaultAnalyticsEvent("virtual_checkout", DefaultEventsTypes::DeprecatedVirtualCheckoutEvent) {
-    Set("currencyName", p.CurrencyName);
-    Set("value", AnalyticsExtensions::IntToParameterString(p.CurrencyValue));
-    Set("currencyNames", p.CurrencyNames);
-    Set("currencyValues", p.CurrencyValues);
-    Set("location", p.Location);
-    Set("trigger", p.Trigger);
-    Set("offerName", p.OfferName);
-    Set("offerGroupName", p.OfferGroupName);
-    Set("resourceName", p.ResourceNames);
-    Set("resourceValue", p.ResourceValues);
-    Set(StoreNameKey, p.StoreName);
+    SetVirtualEconomyKeys(Parameters(), p);
 }
 
 DeprecatedVirtualTransactionEvent::DeprecatedVirtualTransactionEvent(const VirtualTransactionParameters& p)
     : DefaultAnalyticsEvent("virtual_transaction", DefaultEventsTypes::DeprecatedVirtualTransactionEvent) {
-    Set("currencyName", p.CurrencyName);
-    Set("value", AnalyticsExtensions::IntToParameterString(p.CurrencyValue));
-    Set("currencyNames", p.CurrencyNames);
-    Set("currencyValues", p.CurrencyValues);
-    Set("location", p.Location);
-    Set("trigger", p.Trigger);
+    SetVirtualEconomyKeys(Parameters(), p);
     Set(TransactionIdKey, p.TransactionId);
     Set(TransactionSourceKey, p.TransactionSource);
     Set(TransactionSourceTypeKey, p.TransactionSourceType);
-    Set("resourceName", p.ResourceNames);
-    Set("resourceValue", p.ResourceValues);
-    Set("offerName", p.OfferName);
-    Set("offerGroupName", p.OfferGroupName);
-    Set(StoreNameKey, p.StoreName);
 }
 
 }  // namespace analytics

@@ -3,16 +3,24 @@
 #include "analytics/AnalyticsExtensions.h"
 
 namespace analytics {
+namespace {
+
+// The keys both subscription events write first.
+void SetSubscriptionKeys(ParameterMap& map, const SubscriptionParameters& p) {
+    map["requestId"] = p.RequestId;
+    map["skuName"] = p.SkuName;
+    map["value"] = AnalyticsExtensions::FloatToParameterString(p.Value);
+    map["currency"] = p.Currency;
+    map["billingPlatform"] = BillingPlatform::EnumToString(p.Platform);
+    map["recurrencePeriod"] = AnalyticsExtensions::IntToParameterString(p.RecurrencePeriod);
+    map["trialDuration"] = AnalyticsExtensions::IntToParameterString(p.TrialDuration);
+}
+
+}  // namespace
 
 SubscriptionRequestEvent::SubscriptionRequestEvent(const SubscriptionParameters& p)
     : DefaultAnalyticsEvent("subscription_request", DefaultEventsTypes::SubscriptionRequestEvent) {
-    Set("requestId", p.RequestId);
-    Set("skuName", p.SkuName);
-    Set("value", AnalyticsExtensions::FloatToParameterString(p.Value));
-    Set("currency", p.Currency);
-    Set("billingPlatform", BillingPlatform::EnumToString(p.Platform));
-    Set("recurrencePeriod", AnalyticsExtensions::IntToParameterString(p.RecurrencePeriod));
-    Set("trialDuration", AnalyticsExtensions::IntToParameterString(p.TrialDuration));
+    SetSubscriptionKeys(Parameters(), p);
     Set("introductoryPriceValue", AnalyticsExtensions::FloatToParameterString(p.IntroductoryPriceValue));
     Set("introductoryPriceDuration", AnalyticsExtensions::IntToParameterString(p.IntroductoryPriceDuration));
     Set("introductoryPriceType", EnumToString(p.IntroductoryPriceType));
@@ -35,15 +43,9 @@ std::string SubscriptionRequestEvent::EnumToString(IntroductoryPriceType type) {
 SubscriptionCompletedEvent::SubscriptionCompletedEvent(const SubscriptionParameters& p, bool success,
                                                        PurchaseFailure::Reason failureReason)
     : DefaultAnalyticsEvent("subscription_completed", DefaultEventsTypes::SubscriptionCompletedEvent) {
-    Set("requestId", p.RequestId);
-    Set("skuName", p.SkuName);
-    Set("value", AnalyticsExtensions::FloatToParameterString(p.Value));
-    Set("currency", p.Currency);
-    Set("billingPlatform", BillingPlatform::EnumToString(p.Platform));
-    Set("recurrencePeriod", AnalyticsExtensions::IntToParameterString(p.RecurrencePeriod));
+    SetSubscriptionKeys(Parameters(), p);
     Set("success", AnalyticsExtensions::BooleanToParameterString(success));
     Set("failureReason", PurchaseFailure::EnumToString(failureReason));
-    Set("trialDuration", AnalyticsExtensions::IntToParameterString(p.TrialDuration));
 }
 
 }  // namespace analytics
