@@ -12,12 +12,12 @@ namespace {
 using testsupport::EngineTest;
 
 TEST_F(EngineTest, DeathCarriesTheRunInTypedParameters) {
-    DeathEvent death("Trash Cat", "ObstacleBin", 12, 0, 3400, 250.5F, "run-1", "SegmentA");
+    DeathEvent death("Rook", "ObstacleBin", 12, 0, 3400, 250.5F, "run-1", "SegmentA");
     EXPECT_EQ(death.Name(), "death");
     EXPECT_EQ(death.Revision(), 0);
     EXPECT_EQ(death.Flags(), analytics::AnalyticsManager::AllTrackersFlag());
     analytics::ParameterMap expected = {
-        {"characterName", "Trash Cat"},
+        {"characterName", "Rook"},
         {"obstacleType", "ObstacleBin"},
         {"coins", "Integer:12"},
         {"premium", "Integer:0"},
