@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsManager.h"
 
+#include <algorithm>  // max
 #include <exception>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "analytics/IOstrelLogger.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "foundation/MainThreadRunner.h"
 
 namespace analytics {
@@ -68,6 +70,10 @@ engine::Task<void> AnalyticsManager::Init(
     co_await platformInfoProvider->Init();
     _defaultParametersProvider->Init(appInfoProvider, platformInfoProvider);
     _initialized = true;
+    if (_droppedHeldEvents > 0) {
+        engine::Log::Warning(std::to_string(_droppedHeldEvents) + " events sent before Init were dropped", Tag);
+        _droppedHeldEvents = 0;
+    }
     std::deque<std::shared_ptr<BaseAnalyticsEvent>> pending = std::move(_pendingEvents);
     _pendingEvents.clear();
     for (std::shared_ptr<BaseAnalyticsEvent>& held : pending) {
@@ -95,6 +101,11 @@ void AnalyticsManager::RegisterLoggers(AnalyticsLoggersProviderBase& provider) {
     }
 }
 
+std::size_t AnalyticsManager::MaxHeldEvents() {
+    constexpr int kDefault = 64;
+    return static_cast<std::size_t>(std::max(1, engine::Settings::GetInt("analytics.pending_events_max", kDefault)));
+}
+
 void AnalyticsManager::LogEvent(std::shared_ptr<BaseAnalyticsEvent> analyticsEvent) {
     if (analyticsEvent == nullptr) {
         engine::Log::Warning("LogEvent without an event: ignored", Tag);
@@ -102,12 +113,12 @@ void AnalyticsManager::LogEvent(std::shared_ptr<BaseAnalyticsEvent> analyticsEve
     }
     if (!_initialized) {
         // A manager never initialised must not hold every event of the session.
-        if (_pendingEvents.size() >= MaxHeldEvents) {
-            if (!_droppedHeldEvents) {
-                engine::Log::Warning("More than " + std::to_string(MaxHeldEvents) +
+        const std::size_t limit = MaxHeldEvents();
+        while (_pendingEvents.size() >= limit) {
+            if (_droppedHeldEvents++ == 0) {
+                engine::Log::Warning("More than " + std::to_string(limit) +
                                          " events before Init; the oldest are dropped",
                                      Tag);
-                _droppedHeldEvents = true;
             }
             _pendingEvents.pop_front();
         }

@@ -31,8 +31,9 @@ namespace analytics {
 class AnalyticsManager {
 public:
     static constexpr int DeliveryIntervalMilliseconds = 100;
-    // Events held before Init beyond this drop the oldest first.
-    static constexpr std::size_t MaxHeldEvents = 64;
+    // Events held before Init beyond this drop the oldest first: the setting
+    // "analytics.pending_events_max", at least 1.
+    static std::size_t MaxHeldEvents();
 
     // Created on first use; never null.
     static AnalyticsManager& Instance();
@@ -85,7 +86,7 @@ private:
     // In registration order, which is the order of delivery.
     std::vector<std::pair<int, std::shared_ptr<IAnalyticsLogger>>> _subscribedLoggers;
     std::deque<std::shared_ptr<BaseAnalyticsEvent>> _pendingEvents;
-    bool _droppedHeldEvents = false;
+    std::size_t _droppedHeldEvents = 0;
     std::deque<std::shared_ptr<BaseAnalyticsEvent>> _queuedEvents;
     RevisionTable _revisions;
     bool _initialized = false;

@@ -154,15 +154,17 @@ TEST_F(AnalyticsManagerTest, EventsAreHeldUntilInitThenGoOutWithTheDefaultsOfDel
 
 // Memory stays flat when Init never comes: the held list keeps only the newest events.
 TEST_F(AnalyticsManagerTest, EventsHeldBeforeInitAreBoundedKeepingTheNewest) {
-    const std::size_t sent = AnalyticsManager::MaxHeldEvents + 50;
+    engine::Settings::Set("analytics.pending_events_max", 20);
+    const std::size_t sent = AnalyticsManager::MaxHeldEvents() + 50;
     for (std::size_t i = 0; i < sent; ++i) {
         Manager().LogEvent(Event("e" + std::to_string(i)));
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "events before Init"), 1);
     Initialise();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "50 events sent before Init were dropped"), 1);
     Manager().StopAndFlush();
     std::vector<std::string> delivered = Delivered("backend");
-    ASSERT_EQ(delivered.size(), AnalyticsManager::MaxHeldEvents);
+    ASSERT_EQ(delivered.size(), 20u);
     EXPECT_EQ(delivered.front(), "e50");
     EXPECT_EQ(delivered.back(), "e" + std::to_string(sent - 1));
 }

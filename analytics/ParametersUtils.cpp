@@ -18,10 +18,23 @@ std::string Bracketed(const std::optional<std::vector<T>>& values, Text text) {
     return out + "]";
 }
 
+// A quote or backslash inside a name would end the list text's string early.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ParametersUtils::ToParsedStringArray(const std::optional<std::vector<std::string>>& values) {
-    return Bracketed(values, [](const std::string& s) { return "\"" + s + "\""; });
+    return Bracketed(values, [](const std::string& s) { return "\"" + Escaped(s) + "\""; });
 }
 
 std::string ParametersUtils::ToParsedIntArray(const std::optional<std::vector<int>>& values) {

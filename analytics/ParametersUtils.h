@@ -1,6 +1,6 @@
 #pragma once
-// List-valued parameters, written as compact bracketed texts: ["a","b"] and [1,2,3]. The
-// strings are not escaped: the receivers read these texts as they were always written.
+// List-valued parameters, written as compact bracketed texts: ["a","b"] and [1,2,3]. A quote
+// or backslash inside a string is escaped with a backslash, so the text stays well formed.
 
 #include <optional>
 #include <string>

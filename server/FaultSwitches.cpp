@@ -15,6 +15,13 @@ void FaultSwitches::Clear(const std::string& endpoint) {
 void FaultSwitches::ClearAll() {
     std::lock_guard lock(_mutex);
     _switches.clear();
+    _scripts.clear();
+}
+
+void FaultSwitches::Script(const std::string& endpoint, std::vector<FaultSwitch> sequence) {
+    std::lock_guard lock(_mutex);
+    std::deque<FaultSwitch>& script = _scripts[endpoint];
+    script.insert(script.end(), sequence.begin(), sequence.end());
 }
 
 std::optional<FaultSwitch> FaultSwitches::Take(const std::string& endpoint) {
@@ -26,6 +33,12 @@ std::optional<FaultSwitch> FaultSwitches::Take(const std::string& endpoint) {
 }
 
 std::optional<FaultSwitch> FaultSwitches::TakeLocked(const std::string& key) {
+    auto scripted = _scripts.find(key);
+    if (scripted != _scripts.end() && !scripted->second.empty()) {
+        FaultSwitch next = scripted->second.front();
+        scripted->second.pop_front();
+        return next;
+    }
     auto found = _switches.find(key);
     if (found == _switches.end()) {
         return std::nullopt;

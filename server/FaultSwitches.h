@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -21,6 +23,7 @@ enum class Fault {
     InvalidJson,       // 200 with a body that is not JSON
     EmptySuccess,      // 200 with no body
     ProcessThenDrop,   // the request takes effect, then the connection closes unanswered
+    Status,            // answers `status`: a 2xx after the request took effect, else an error body
 };
 
 struct FaultSwitch {
@@ -29,6 +32,16 @@ struct FaultSwitch {
     std::optional<int> times;
     // For Hold: by default past the clients' longest time-out, ten seconds.
     std::chrono::milliseconds hold{11000};
+    // For Status.
+    int status = 500;
+
+    static FaultSwitch Answer(int status) {
+        FaultSwitch fault;
+        fault.fault = Fault::Status;
+        fault.times = 1;
+        fault.status = status;
+        return fault;
+    }
 };
 
 class FaultSwitches {
@@ -36,6 +49,9 @@ public:
     void Set(const std::string& endpoint, FaultSwitch fault);
     void Clear(const std::string& endpoint);
     void ClearAll();
+    // The next requests of the endpoint take these switches one each, in order, before any
+    // switch Set gave it; then the endpoint goes back to those.
+    void Script(const std::string& endpoint, std::vector<FaultSwitch> sequence);
 
     // The switch that applies to this request of the endpoint, used up by one.
     std::optional<FaultSwitch> Take(const std::string& endpoint);
@@ -51,6 +67,7 @@ private:
     std::condition_variable _wake;
     bool _released = false;
     std::map<std::string, FaultSwitch> _switches;
+    std::map<std::string, std::deque<FaultSwitch>> _scripts;
 };
 
 }  // namespace server

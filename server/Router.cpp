@@ -83,6 +83,12 @@ bool AnswerInstead(const FaultSwitch& fault, httplib::Response& response) {
         case Fault::EmptySuccess:
             Write(HttpReply::Empty(200), response);
             return true;
+        case Fault::Status:
+            if (fault.status >= 200 && fault.status < 300) {
+                return false;
+            }
+            Write(HttpReply::Error(fault.status, "SCRIPTED_STATUS", "Answered as the test scripted"), response);
+            return true;
         case Fault::Hold:
         case Fault::ProcessThenDrop:
             return false;
@@ -128,6 +134,9 @@ void Router::Serve(const std::string& endpoint, const Handler& handler, const ht
         _faults.Wait(fault->hold);
     }
     HttpReply reply = RunRoute(endpoint, handler, received);
+    if (fault && fault->fault == Fault::Status && reply.status >= 200 && reply.status < 300) {
+        reply.status = fault->status;
+    }
     if (fault && fault->fault == Fault::ProcessThenDrop) {
         Drop(response);
         return;

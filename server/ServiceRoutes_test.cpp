@@ -32,6 +32,22 @@ TEST(ServiceRoutesTest, AnalyticsRequestsWithTheApplicationKeyAreKept) {
     EXPECT_EQ(records[1].method, "PUT");
 }
 
+TEST(ServiceRoutesTest, ScriptedStatusesAnswerInTurnAndA2xxStillKeepsTheRequest) {
+    testsupport::LocalServer server;
+    std::string key = server.Settings().applicationKey;
+    server.Services().Faults().Script("POST /analytics/v1/events",
+                                      {FaultSwitch::Answer(500), FaultSwitch::Answer(503), FaultSwitch::Answer(201)});
+    std::vector<int> statuses;
+    for (int i = 0; i < 4; ++i) {
+        statuses.push_back(
+            server.Send("POST", "/analytics/v1/events", "{}", {{"x-ostx-application-key", key}}).status);
+    }
+    EXPECT_EQ(statuses, (std::vector<int>{500, 503, 201, 200}));
+    // The failures never reached the route; the 201 and the 200 did.
+    EXPECT_EQ(server.Services().Games().AnalyticsRecords().size(), 2u);
+    EXPECT_EQ(server.Services().Requests().EntriesFor("POST", "/analytics/v1/events").size(), 4u);
+}
+
 TEST(ServiceRoutesTest, TheLobbyAllocatesASignedInPlayerAndRefusesAsTheClientKnows) {
     testsupport::LocalServer server;
     std::string token = server.SignIn();

@@ -2,6 +2,7 @@
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
+#include "analytics/game/AnalyticsStartUp.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -40,6 +41,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     }
     RegisterTypes();
     foundation::MainThreadRunner::Install();
+    game::InstallAnalyticsLoggers();
     if (options.seed) {
         engine::Random::InitState(*options.seed);
         // The track reseeds at each run's start; from this setting, not the clock.
