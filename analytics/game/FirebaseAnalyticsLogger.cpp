@@ -1,5 +1,6 @@
 #include "analytics/game/FirebaseAnalyticsLogger.h"
 
+#include "analytics/AnalyticsManager.h"
 #include "analytics/game/FirebaseManager.h"
 #include "engine/bridge/JavaClass.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,10 @@ void FirebaseAnalyticsLogger::Track(analytics::BaseAnalyticsEvent& analyticsEven
             engine::Log::Warning("Event '" + analyticsEvent.Name() + "' not kept for Firebase: it is not shared",
                                  "FirebaseAnalyticsLogger");
             return;
+        }
+        // Firebase may never report ready; a session must not hold every event until it does.
+        if (_pendingEvents.size() >= analytics::AnalyticsManager::MaxHeldEvents()) {
+            _pendingEvents.erase(_pendingEvents.begin());
         }
         _pendingEvents.push_back(std::move(held));
         return;

@@ -48,7 +48,7 @@ using JavaMapEntries = std::vector<std::pair<std::optional<std::string>, std::op
 class NativeBridge {
 public:
     // The call logs keep this many of the latest calls each.
-    static constexpr std::size_t kCallLogCapacity = 1000;
+    static constexpr std::size_t kCallLogCapacity = 64;
 
     // --- Java classes
     // Registers (or replaces) the class named like "com.example.Plugin".

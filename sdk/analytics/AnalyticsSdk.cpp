@@ -1,6 +1,7 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <mutex>
 
@@ -28,7 +29,8 @@ struct State {
     bool installed = false;
     int frames = 0;
     bool sharing = true;
-    std::vector<AnalyticsSdkCall> calls;
+    // The latest calls only, as the bridge keeps its own: a long session must not grow with them.
+    std::deque<AnalyticsSdkCall> calls;
 };
 
 State& S() {
@@ -60,6 +62,9 @@ void Record(const std::string& service, const std::string& className, const std:
         throw engine::JavaException("java.lang.IllegalStateException", shortClass + "." + method + " failed");
     }
     S().calls.push_back({service, method, args});
+    if (S().calls.size() > engine::NativeBridge::kCallLogCapacity) {
+        S().calls.pop_front();
+    }
     if (S().options.eventFile.empty()) {
         return;
     }
@@ -212,7 +217,7 @@ bool AnalyticsSdk::IsInstalled() {
 
 std::vector<AnalyticsSdkCall> AnalyticsSdk::Calls() {
     std::lock_guard lock(S().mutex);
-    return S().calls;
+    return {S().calls.begin(), S().calls.end()};
 }
 
 std::vector<AnalyticsSdkCall> AnalyticsSdk::CallsOf(const std::string& service) {
