@@ -192,6 +192,9 @@ void Physics::SweepForPairs() {
     s.spans.clear();
     s.sweep.clear();
     s.overlapping.clear();
+    // Pairs rarely outnumber the colliders: room for as many keeps a frame that shows what was
+    // pooled from growing the list.
+    s.overlapping.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const PhysicsShape& shape = s.stepShapes[i];
         const float at = Along(shape.center, axis);

@@ -74,8 +74,8 @@ private:
     friend class Transform;  // parent-changed hook
     friend class TypeRegistry;
 
+    // What the update passes read, together.
     SceneObject* _owner = nullptr;
-    std::string _typeName;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -84,6 +84,7 @@ private:
     // Until the base hook runs, the type is taken to override it.
     bool _overridesUpdate = true;
     bool _overridesLateUpdate = true;
+    std::string _typeName;
     RoutineSet _routines;
 };
 

@@ -52,6 +52,9 @@ World& W() {
 
 const char* kPersistentSceneName = "DontDestroyOnLoad";
 
+// How many components ahead an update pass fetches the objects it is about to visit.
+constexpr std::size_t kFetchAhead = 8;
+
 void EnsurePersistentScene() {
     World& w = W();
     if (w.scenes.empty()) {
@@ -291,9 +294,14 @@ void Lifecycle::RefreshHookLists() {
     if (!w.hookListsDirty && !w.orderDirty) {
         return;
     }
+    const std::vector<Component*>& order = Order();
     w.updates.clear();
     w.lateUpdates.clear();
-    for (Component* c : Order()) {
+    // Room for every component: the lists then grow only when the order does, never in a
+    // frame that only starts what was pooled.
+    w.updates.reserve(order.size());
+    w.lateUpdates.reserve(order.size());
+    for (Component* c : order) {
         if (!c->IsAlive() || !c->_started) {
             continue;
         }
@@ -318,7 +326,16 @@ void Lifecycle::Pass(std::vector<Component*>& list, bool Component::*overrides, 
     }
     ++w.passDepth;
     bool dropped = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The components and their objects lie apart in memory: fetch them a few turns ahead,
+        // the object once its component has arrived, so that their loads overlap.
+        if (i + 2 * kFetchAhead < count) {
+            __builtin_prefetch(list[i + 2 * kFetchAhead]);
+        }
+        if (i + kFetchAhead < count) {
+            __builtin_prefetch(&list[i + kFetchAhead]->_owner->_destroyRequested);
+        }
         Component* c = list[i];
         if (CanRun(*c)) {
             hook(*c);

@@ -44,11 +44,13 @@ protected:
     }
 
 private:
-    std::string _name;
+    // The life token's flag, kept beside the object, first: the frame reads it of every
+    // component it visits, with the fields that follow this class.
+    bool _alive = true;
     std::int64_t _instanceId = 0;
-    bool _alive = true;  // the life token's flag, kept beside the object
     std::shared_ptr<LifeToken> _life;
     std::shared_ptr<const LifeToken> _lifeView;
+    std::string _name;
 };
 
 }  // namespace engine
