@@ -68,7 +68,7 @@ void BM_EngineFramePooled(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineFrame)->ArgName("components")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->ArgName("components")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFramePooled)->ArgName("components")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

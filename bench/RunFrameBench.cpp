@@ -10,9 +10,14 @@
 // which starts the move's tween and animation routine or the power-up's routine; one in which
 // the rank rose saved the profile. The others are quiet. Targets: a frame below 50 us, no heap
 // allocation in a quiet frame.
+//
+// The same frame with the track kept 10 or 20 segments ahead instead of the game's 5 (the
+// tuning set on the track by the benchmark, as its scene data would set it) shows how the
+// frame grows with what the scene holds: at 20 it should stay within 3 times the frame at 5.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +30,8 @@
 #include "bench/FrameWatch.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/types/FieldCodec.h"
+#include "engine/types/TypeRegistry.h"
 #include "foundation/MainThreadRunner.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/CharacterInputController.h"
@@ -64,9 +71,25 @@ game::CharacterInputController* Runner(game::TrackManager& track) {
     return runner != nullptr ? runner->GetComponent<game::CharacterInputController>() : nullptr;
 }
 
+// Keeps the track `segments` ahead of the runner, through the field its scene data sets.
+void SetSegmentsAhead(game::TrackManager& track, int segments) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(typeid(game::TrackManager));
+    if (info == nullptr) {
+        throw std::runtime_error("the track's type is not registered");
+    }
+    auto field = std::find_if(info->fields.begin(), info->fields.end(),
+                              [](const engine::FieldInfo& f) { return f.name == "_desiredSegmentCount"; });
+    if (field == info->fields.end()) {
+        throw std::runtime_error("the track has no field for the segments ahead");
+    }
+    engine::LoadContext context("RunFrameBench");
+    field->read(info->fromComponent(&track), nlohmann::json(segments), context);
+}
+
 // The track of a run on the game's theme that has gone on for `seconds`, with the runner
-// made unable to die.
-game::TrackManager& PlayIntoARun(engine::Engine& gameEngine, tessaly::bot::MenuPresser& menus, int seconds) {
+// made unable to die; `segmentsAhead` (0: the game's own) is set as the run starts.
+game::TrackManager& PlayIntoARun(engine::Engine& gameEngine, tessaly::bot::MenuPresser& menus, int seconds,
+                                 int segmentsAhead) {
     int runFrames = 0;
     game::TrackManager* reached = nullptr;
     gameEngine.RunFrames(kMaxSetUpFrames, engine::Engine::kFixedStep, [&] {
@@ -79,6 +102,9 @@ game::TrackManager& PlayIntoARun(engine::Engine& gameEngine, tessaly::bot::MenuP
         if (game::CharacterInputController* runner = Runner(*track)) {
             runner->CheatInvincible(true);
         }
+        if (runFrames == 0 && segmentsAhead > 0) {
+            SetSegmentsAhead(*track, segmentsAhead);
+        }
         if (++runFrames == seconds * kFramesPerSecond) {
             reached = track;
         }
@@ -90,7 +116,7 @@ game::TrackManager& PlayIntoARun(engine::Engine& gameEngine, tessaly::bot::MenuP
     return *reached;
 }
 
-void BM_RunFrame(benchmark::State& state) {
+void MeasureRunFrames(benchmark::State& state, int segmentsAhead) {
     ForgetGameState();
     BenchWorld world;
     tessaly::StartOptions options;
@@ -106,7 +132,7 @@ void BM_RunFrame(benchmark::State& state) {
     std::int64_t saves = 0;
     std::int64_t segments = 0;
     try {
-        game::TrackManager& track = PlayIntoARun(world.GetEngine(), menus, kRunSecondsBeforeMeasuring);
+        game::TrackManager& track = PlayIntoARun(world.GetEngine(), menus, kRunSecondsBeforeMeasuring, segmentsAhead);
         game::CharacterInputController* runnerOrNull = Runner(track);
         if (runnerOrNull == nullptr) {
             throw std::runtime_error("the run has no runner");
@@ -144,8 +170,13 @@ void BM_RunFrame(benchmark::State& state) {
     ForgetGameState();
 }
 
+void BM_RunFrame(benchmark::State& state) { MeasureRunFrames(state, 0); }
+
+void BM_RunFrameAhead(benchmark::State& state) { MeasureRunFrames(state, static_cast<int>(state.range(0))); }
+
 }  // namespace
 
 BENCHMARK(BM_RunFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrameAhead)->ArgName("segments")->Arg(10)->Arg(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

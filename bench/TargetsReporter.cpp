@@ -2,12 +2,15 @@
 
 #include <cstdio>  // snprintf
 #include <ostream>
-#include <utility>  // std::pair
 
 namespace bench {
 namespace {
 
 constexpr double kRunFrameTargetSeconds = 50e-6;
+// The frame visits only what has work: a steady run frame well inside the budget, a frame
+// that grows about linearly with the track ahead, and a few ns per plain component.
+constexpr double kSteadyRunFrameTargetSeconds = 15e-6;
+constexpr double kAheadTargetRatio = 3.0;
 constexpr double kSaveTargetRatio = 2.0;
 constexpr double kStartUpTargetSeconds = 100e-3;
 
@@ -73,9 +76,12 @@ const TargetsReporter::Figure* TargetsReporter::Find(const std::string& name) co
 }
 
 void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
-    if (const Figure* run = Find("BM_RunFrame/manual_time")) {
+    const Figure* run = Find("BM_RunFrame/manual_time");
+    if (run != nullptr) {
         Row(out, "steady-state frame of a run", Duration(run->seconds),
-            "< " + Duration(kRunFrameTargetSeconds) + ": " + Verdict(run->seconds < kRunFrameTargetSeconds));
+            "< " + Duration(kRunFrameTargetSeconds) + ": " + Verdict(run->seconds < kRunFrameTargetSeconds) +
+                ", <= " + Duration(kSteadyRunFrameTargetSeconds) + ": " +
+                Verdict(run->seconds <= kSteadyRunFrameTargetSeconds));
         const double quietAllocations = Counter(run->counters, "quiet_allocs/frame");
         Row(out, "frame of a run that spawns nothing",
             Duration(Counter(run->counters, "quiet_frame_us") * 1e-6) + ", " + Number(quietAllocations) +
@@ -88,22 +94,62 @@ void TargetsReporter::PrintFrameTargets(std::ostream& out) const {
     } else {
         Row(out, "steady-state frame of a run", "not run", "< " + Duration(kRunFrameTargetSeconds));
     }
+    PrintAheadTargets(out, run);
     PrintSegmentFigures(out);
-    const std::pair<const char*, const char*> frames[] = {
-        {"BM_EngineFrame/components:100", "engine frame, 100 plain components"},
-        {"BM_EngineFrame/components:1000", "engine frame, 1000 plain components"},
-        {"BM_EngineFrame/components:10000", "engine frame, 10000 plain components"},
-        {"BM_EngineFramePooled/components:1000", "engine frame, 1000 plain and 1000 pooled"},
-    };
-    for (const auto& [name, what] : frames) {
-        const Figure* frame = Find(name);
-        if (frame == nullptr) {
+    PrintEngineFrameTargets(out);
+}
+
+void TargetsReporter::PrintAheadTargets(std::ostream& out, const Figure* atFive) const {
+    for (const char* segments : {"10", "20"}) {
+        const Figure* ahead = Find(std::string("BM_RunFrameAhead/segments:") + segments + "/manual_time");
+        const std::string what = std::string("frame of a run, ") + segments + " segments ahead";
+        if (ahead == nullptr) {
             Row(out, what, "not run", "");
             continue;
         }
-        double allocations = Counter(frame->counters, "allocs/frame");
-        Row(out, what, Duration(frame->seconds) + ", " + Number(allocations) + " allocations",
-            std::string("0 allocations: ") + Verdict(allocations == 0.0));
+        if (atFive == nullptr || atFive->seconds <= 0.0) {
+            Row(out, what, Duration(ahead->seconds), "against 5 ahead: not run");
+            continue;
+        }
+        const double ratio = ahead->seconds / atFive->seconds;
+        const bool judged = std::string(segments) == "20";
+        Row(out, what, Duration(ahead->seconds) + " = " + Number(ratio) + "x the frame at 5",
+            judged ? "<= " + Number(kAheadTargetRatio) + "x: " + Verdict(ratio <= kAheadTargetRatio)
+                   : std::string("reported only"));
+    }
+}
+
+void TargetsReporter::PrintEngineFrameTargets(std::ostream& out) const {
+    struct EngineFrame {
+        const char* name;
+        const char* what;
+        double components;
+        double targetSecondsEach;  // 0: reported only
+    };
+    const EngineFrame frames[] = {
+        {"BM_EngineFrame/components:100", "engine frame, 100 plain components", 100, 0.0},
+        {"BM_EngineFrame/components:1000", "engine frame, 1000 plain components", 1000, 6e-9},
+        {"BM_EngineFrame/components:10000", "engine frame, 10000 plain components", 10000, 12e-9},
+        {"BM_EngineFrame/components:100000", "engine frame, 100000 plain components", 100000, 0.0},
+        {"BM_EngineFramePooled/components:1000", "engine frame, 1000 plain and 1000 pooled", 1000, 0.0},
+    };
+    for (const EngineFrame& wanted : frames) {
+        const Figure* frame = Find(wanted.name);
+        if (frame == nullptr) {
+            Row(out, wanted.what, "not run", "");
+            continue;
+        }
+        const double allocations = Counter(frame->counters, "allocs/frame");
+        const double each = frame->seconds / wanted.components;
+        std::string target = std::string("0 allocations: ") + Verdict(allocations == 0.0);
+        if (wanted.targetSecondsEach > 0.0) {
+            target += ", <= " + Number(wanted.targetSecondsEach * 1e9) +
+                      " ns each: " + Verdict(each <= wanted.targetSecondsEach);
+        }
+        Row(out, wanted.what,
+            Duration(frame->seconds) + " (" + Number(each * 1e9) + " ns each), " + Number(allocations) +
+                " allocations",
+            target);
     }
 }
 

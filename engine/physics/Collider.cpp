@@ -1,12 +1,22 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
 
 // A collider freed without its OnDestroy (never in a running scene) must not stay listed.
 Collider::~Collider() { Physics::Forget(*this); }
+
+const PhysicsShape& Collider::Shape() const {
+    const std::uint64_t pose = GetTransform().PoseVersion();
+    if (_shapeVersion != pose) {
+        _shape = WorldShape();
+        _shapeVersion = pose;
+    }
+    return _shape;
+}
 
 void Collider::OnEnable() { Physics::Add(*this); }
 

@@ -1,7 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -28,6 +31,16 @@ struct Physics::State {
     std::vector<Collider*> colliders;  // enabled, in the order they were enabled
     std::vector<Collider*> stepColliders;
     std::vector<PhysicsShape> stepShapes;
+    // The broad phase: each step collider's reach along the axis the colliders spread most
+    // on, the step colliders sorted by where that reach starts, and the overlapping pairs
+    // found, as indices into the step colliders.
+    struct Span {
+        float lo = 0.0f;
+        float hi = 0.0f;
+    };
+    std::vector<Span> spans;
+    std::vector<std::uint32_t> sweep;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> overlapping;
     std::vector<Contact> contacts;
     std::vector<Notice> exits;
     std::vector<Notice> enters;
@@ -43,6 +56,23 @@ bool DestroyPending(const SceneObject& object) {
         }
     }
     return false;
+}
+
+float Along(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// The axis on which the shape centres spread most, so that the sweep sorts them apart.
+int WidestAxis(const std::vector<PhysicsShape>& shapes) {
+    Vector3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector3 hi{-lo.x, -lo.y, -lo.z};
+    for (const PhysicsShape& shape : shapes) {
+        lo = {std::min(lo.x, shape.center.x), std::min(lo.y, shape.center.y), std::min(lo.z, shape.center.z)};
+        hi = {std::max(hi.x, shape.center.x), std::max(hi.y, shape.center.y), std::max(hi.z, shape.center.z)};
+    }
+    const Vector3 extent = hi - lo;
+    if (extent.z >= extent.x && extent.z >= extent.y) {
+        return 2;
+    }
+    return extent.x >= extent.y ? 0 : 1;
 }
 
 bool Involves(const Collider* a, const Collider* b, const Collider* x, const Collider* y) {
@@ -66,7 +96,7 @@ bool Physics::CheckSphere(Vector3 center, float radius, int layerMask) {
     PhysicsShape sphere = PhysicsShape::Sphere(center, radius);
     for (Collider* c : S().colliders) {
         if (TakesPart(*c) && LayerMask::Contains(layerMask, c->GetSceneObject().Layer()) &&
-            Overlaps(sphere, c->WorldShape())) {
+            Overlaps(sphere, c->Shape())) {
             return true;
         }
     }
@@ -82,7 +112,7 @@ int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<R
             break;
         }
         if (TakesPart(*c) && LayerMask::Contains(layerMask, c->GetSceneObject().Layer()) &&
-            Overlaps(box, c->WorldShape())) {
+            Overlaps(box, c->Shape())) {
             results[count++] = Ref<Collider>(c);
         }
     }
@@ -101,7 +131,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
         if (!TakesPart(*c) || !LayerMask::Contains(layerMask, c->GetSceneObject().Layer())) {
             continue;
         }
-        std::optional<float> entry = RayEntry(c->WorldShape(), origin, unit);
+        std::optional<float> entry = RayEntry(c->Shape(), origin, unit);
         if (entry && *entry <= nearestDistance && (nearest == nullptr || *entry < nearestDistance)) {
             nearest = c;
             nearestDistance = *entry;
@@ -132,6 +162,9 @@ void Physics::Reset() {
     s.colliders.clear();
     s.stepColliders.clear();
     s.stepShapes.clear();
+    s.spans.clear();
+    s.sweep.clear();
+    s.overlapping.clear();
     s.contacts.clear();
     s.exits.clear();
     s.enters.clear();
@@ -144,31 +177,70 @@ void Physics::CollectShapes() {
     for (Collider* c : s.colliders) {
         if (TakesPart(*c)) {
             s.stepColliders.push_back(c);
-            s.stepShapes.push_back(c->WorldShape());
+            s.stepShapes.push_back(c->Shape());
         }
     }
 }
 
+void Physics::SweepForPairs() {
+    // Only a pair whose reaches overlap on the axis can overlap at all; the exact test decides.
+    // The reach is widened a little, so that rounding never drops a pair the exact test would
+    // keep, and a shape that is not finite reaches everywhere, as the exact test lets it.
+    State& s = S();
+    const std::size_t n = s.stepColliders.size();
+    const int axis = WidestAxis(s.stepShapes);
+    s.spans.clear();
+    s.sweep.clear();
+    s.overlapping.clear();
+    // Pairs rarely outnumber the colliders: room for as many keeps a frame that shows what was
+    // pooled from growing the list.
+    s.overlapping.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const PhysicsShape& shape = s.stepShapes[i];
+        const float at = Along(shape.center, axis);
+        const float reach = shape.bound + 1e-4f * (std::fabs(at) + shape.bound) + 1e-6f;
+        State::Span span{at - reach, at + reach};
+        if (!std::isfinite(span.lo) || !std::isfinite(span.hi)) {
+            span = {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        }
+        s.spans.push_back(span);
+        s.sweep.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::sort(s.sweep.begin(), s.sweep.end(), [&s](std::uint32_t a, std::uint32_t b) {
+        return s.spans[a].lo < s.spans[b].lo || (s.spans[a].lo == s.spans[b].lo && a < b);
+    });
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t i = s.sweep[k];
+        const float hi = s.spans[i].hi;
+        for (std::size_t m = k + 1; m < n && s.spans[s.sweep[m]].lo <= hi; ++m) {
+            const std::uint32_t j = s.sweep[m];
+            const Collider* a = s.stepColliders[i];
+            const Collider* b = s.stepColliders[j];
+            if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetSceneObject() == &b->GetSceneObject() ||
+                !Overlaps(s.stepShapes[std::min(i, j)], s.stepShapes[std::max(i, j)])) {
+                continue;
+            }
+            s.overlapping.emplace_back(std::min(i, j), std::max(i, j));
+        }
+    }
+    // In the order a test of every pair would find them: enters are raised in that order.
+    std::sort(s.overlapping.begin(), s.overlapping.end());
+}
+
 void Physics::FindContacts() {
     State& s = S();
-    std::size_t n = s.stepColliders.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    SweepForPairs();
+    for (const auto& [i, j] : s.overlapping) {
         Collider* a = s.stepColliders[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            Collider* b = s.stepColliders[j];
-            if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetSceneObject() == &b->GetSceneObject() ||
-                !Overlaps(s.stepShapes[i], s.stepShapes[j])) {
-                continue;
-            }
-            auto known = std::find_if(s.contacts.begin(), s.contacts.end(),
-                                      [a, b](const State::Contact& k) { return Involves(k.a, k.b, a, b); });
-            if (known != s.contacts.end()) {
-                known->seenAtStep = s.step;
-                continue;
-            }
-            s.contacts.push_back(State::Contact{a, b, s.step, false});
-            s.enters.push_back(State::Notice{Ref<Collider>(a), Ref<Collider>(b)});
+        Collider* b = s.stepColliders[j];
+        auto known = std::find_if(s.contacts.begin(), s.contacts.end(),
+                                  [a, b](const State::Contact& k) { return Involves(k.a, k.b, a, b); });
+        if (known != s.contacts.end()) {
+            known->seenAtStep = s.step;
+            continue;
         }
+        s.contacts.push_back(State::Contact{a, b, s.step, false});
+        s.enters.push_back(State::Notice{Ref<Collider>(a), Ref<Collider>(b)});
     }
 }
 

@@ -10,8 +10,10 @@
 // colliders is disabled, its object deactivated or destroy requested; a collider destroyed
 // before that step ends its pairs as it goes, and then only the surviving side hears it.
 //
-// Queries take in triggers too, and a layer mask (see LayerMask.h). No broad phase: every
-// collider is tested, which is fine for the few hundred a track holds.
+// Queries take in triggers too, and a layer mask (see LayerMask.h). The step's broad phase
+// sorts the colliders along one axis and tests only the pairs whose reaches meet on it;
+// queries test every collider, each against its world shape composed once per change of
+// its pose.
 
 #include <limits>
 #include <span>
@@ -64,6 +66,7 @@ private:
 
     static bool TakesPart(const Collider& collider);
     static void CollectShapes();
+    static void SweepForPairs();
     static void FindContacts();
     static void EndLostContacts();
     static void RaiseExits();

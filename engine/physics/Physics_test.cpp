@@ -87,6 +87,28 @@ TEST_F(PhysicsTest, MovingTriggerEntersAndExitsOnceEach) {
                                 "coin exit runner", "coin exit runner"}));
 }
 
+// The step sorts colliders along the track to find its pairs, yet raises the enters in the
+// order that testing every pair, in the order the colliders were enabled, finds them.
+TEST_F(PhysicsTest, EntersFollowTheOrderCollidersWereEnabledInWhereverTheyLie) {
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& gate = Box({0, 0, 30.0f - 10.0f * static_cast<float>(i)}, {1, 1, 1});
+        gate.SetName("g" + std::to_string(i));
+        gate.GetComponent<BoxCollider>()->SetIsTrigger(true);
+        gate.AddComponent<TriggerProbe>(&journal);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Coin({0, 0, 10.0f * static_cast<float>(i)}).SetName("c" + std::to_string(i));
+    }
+    Box({0, 0, 15}, {1, 1, 40}).SetName("wide");
+    Coin({0, 0, 500}).SetName("far");
+
+    Step(2);
+
+    EXPECT_EQ(journal, (Journal{"g0 enter c3", "c3 enter g0", "g0 enter wide", "g1 enter c2", "c2 enter g1",
+                                "g1 enter wide", "g2 enter c1", "c1 enter g2", "g2 enter wide", "g3 enter c0",
+                                "c0 enter g3", "g3 enter wide"}));
+}
+
 TEST_F(PhysicsTest, CollidersThatAreNoTriggerRaiseNothing) {
     SceneObject& solid = Coin({0, 0, 0});
     solid.SetName("solid");
@@ -230,6 +252,26 @@ TEST_F(PhysicsTest, RaycastReportsTheNearestEntry) {
     wall.GetTransform().SetRotation(Quaternion::Euler({0, 45, 0}));
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, 1 << 9, &hit));
     EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(2.0f), 1e-4f);
+}
+
+// A collider's world shape is kept between queries; a move of an ancestor or a new size must
+// show at the very next one.
+TEST_F(PhysicsTest, QueriesSeeAMovedAncestorAndANewSizeAtOnce) {
+    SceneObject& track = SceneObject::Create("track");
+    SceneObject& wall = Box({0, 0, 10}, {2, 2, 2}, 9);
+    wall.GetTransform().SetParent(&track.GetTransform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, 1 << 9, &hit));
+    EXPECT_FLOAT_EQ(hit.distance, 9.0f);
+
+    track.GetTransform().SetPosition({0, 0, 5});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, 1 << 9, &hit));
+    EXPECT_FLOAT_EQ(hit.distance, 14.0f);
+
+    wall.GetComponent<BoxCollider>()->SetSize({6, 6, 6});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, 1 << 9, &hit));
+    EXPECT_FLOAT_EQ(hit.distance, 12.0f);
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 12.5f}, 0.1f, 1 << 9));
 }
 
 TEST_F(PhysicsTest, RaycastMisses) {

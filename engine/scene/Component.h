@@ -8,6 +8,8 @@
 //   OnDisable    each time it stops being active and enabled (and before OnDestroy)
 //   OnDestroy    once, when destroyed, if Awake ran
 //   OnTransformParentChanged  when its object or an ancestor moved under another parent
+// The frame walks only the components whose type overrides Update (LateUpdate): the base
+// hook, run once, takes the component off that walk, so an override never calls it.
 // Trigger and application hooks come from the physics step and the platform.
 
 #include <string>
@@ -54,8 +56,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { _overridesUpdate = false; }
+    virtual void LateUpdate() { _overridesLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -72,13 +74,17 @@ private:
     friend class Transform;  // parent-changed hook
     friend class TypeRegistry;
 
+    // What the update passes read, together.
     SceneObject* _owner = nullptr;
-    std::string _typeName;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableHooked = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyRequested = false;
+    // Until the base hook runs, the type is taken to override it.
+    bool _overridesUpdate = true;
+    bool _overridesLateUpdate = true;
+    std::string _typeName;
     RoutineSet _routines;
 };
 

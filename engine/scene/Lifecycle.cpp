@@ -33,6 +33,12 @@ struct World {
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Component*> order;
     bool orderDirty = true;
+    // The started components whose type overrides Update (LateUpdate), in scene order, taken
+    // from the order whenever it or the set of started components changed. Enable, disable and
+    // activation only change flags that the pass reads from the component.
+    std::vector<Component*> updates;
+    std::vector<Component*> lateUpdates;
+    bool hookListsDirty = true;
     std::vector<Component*> passBuffer;
     int passDepth = 0;
     Event<Scene&, LoadSceneMode> loaded;
@@ -45,6 +51,9 @@ World& W() {
 }
 
 const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+// How many components ahead an update pass fetches the objects it is about to visit.
+constexpr std::size_t kFetchAhead = 8;
 
 void EnsurePersistentScene() {
     World& w = W();
@@ -275,27 +284,84 @@ const std::vector<Component*>& Lifecycle::Order() {
     return w.order;
 }
 
+bool Lifecycle::CanRun(const Component& c) {
+    return c.IsAlive() && c._started && !c._destroyRequested && !c._owner->_destroyRequested && c._enabled &&
+           c._owner->ActiveInHierarchy();
+}
+
+void Lifecycle::RefreshHookLists() {
+    World& w = W();
+    if (!w.hookListsDirty && !w.orderDirty) {
+        return;
+    }
+    const std::vector<Component*>& order = Order();
+    w.updates.clear();
+    w.lateUpdates.clear();
+    // Room for every component: the lists then grow only when the order does, never in a
+    // frame that only starts what was pooled.
+    w.updates.reserve(order.size());
+    w.lateUpdates.reserve(order.size());
+    for (Component* c : order) {
+        if (!c->IsAlive() || !c->_started) {
+            continue;
+        }
+        if (c->_overridesUpdate) {
+            w.updates.push_back(c);
+        }
+        if (c->_overridesLateUpdate) {
+            w.lateUpdates.push_back(c);
+        }
+    }
+    w.hookListsDirty = false;
+}
+
 template <class Hook>
-void Lifecycle::Pass(Hook&& hook) {
-    // A copy: hooks may create or destroy objects. Destruction is deferred to the end of the
-    // frame, so every pointer in the copy stays valid for the whole pass. The outermost pass
-    // reuses one buffer so that a steady frame allocates nothing.
+void Lifecycle::Pass(std::vector<Component*>& list, bool Component::*overrides, Hook&& hook) {
+    // No copy: hooks may create or destroy objects, but what they create has not started and
+    // destruction is deferred to the end of the frame, so the list and every pointer in it
+    // stay as they are for the whole pass. It changes only between passes.
+    World& w = W();
+    if (w.passDepth == 0) {
+        RefreshHookLists();
+    }
+    ++w.passDepth;
+    bool dropped = false;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The components and their objects lie apart in memory: fetch them a few turns ahead,
+        // the object once its component has arrived, so that their loads overlap.
+        if (i + 2 * kFetchAhead < count) {
+            __builtin_prefetch(list[i + 2 * kFetchAhead]);
+        }
+        if (i + kFetchAhead < count) {
+            __builtin_prefetch(&list[i + kFetchAhead]->_owner->_destroyRequested);
+        }
+        Component* c = list[i];
+        if (CanRun(*c)) {
+            hook(*c);
+            dropped = dropped || !(c->*overrides);
+        }
+    }
+    --w.passDepth;
+    if (dropped && w.passDepth == 0) {
+        std::erase_if(list, [overrides](const Component* c) { return !(c->*overrides); });
+    }
+}
+
+void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
+    // A copy of the whole order: hooks may create or destroy objects. Destruction is deferred
+    // to the end of the frame, so every pointer in the copy stays valid for the whole walk.
     World& w = W();
     std::vector<Component*> nested;
-    std::vector<Component*>& pass = w.passDepth == 0 ? w.passBuffer : nested;
-    pass = Order();
+    std::vector<Component*>& walk = w.passDepth == 0 ? w.passBuffer : nested;
+    walk = Order();
     ++w.passDepth;
-    for (Component* c : pass) {
-        if (c->IsAlive() && c->_started && !c->_destroyRequested && !c->_owner->_destroyRequested &&
-            c->IsActiveAndEnabled()) {
+    for (Component* c : walk) {
+        if (CanRun(*c)) {
             hook(*c);
         }
     }
     --w.passDepth;
-}
-
-void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
-    Pass(hook);
 }
 
 void Lifecycle::RunPendingStarts() {
@@ -326,6 +392,7 @@ void Lifecycle::RunPendingStarts() {
             continue;
         }
         c->_started = true;
+        w.hookListsDirty = true;
         Invoke(*c, "Start", [c] { c->Start(); });
     }
     pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(waiting), pending.end());
@@ -335,7 +402,7 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-    Pass([](Component& c) {
+    Pass(W().updates, &Component::_overridesUpdate, [](Component& c) {
         try {
             c.Update();
         } catch (...) {
@@ -345,7 +412,7 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-    Pass([](Component& c) {
+    Pass(W().lateUpdates, &Component::_overridesLateUpdate, [](Component& c) {
         try {
             c.LateUpdate();
         } catch (...) {
@@ -403,6 +470,7 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
     if (Transform* parent = t._parent) {
         std::erase(parent->_children, &t);
         t._parent = nullptr;
+        t.MarkWorldStale();
         SceneObject::HierarchyEdited();
     } else {
         std::erase(object._scene->_roots, &object);
@@ -465,6 +533,9 @@ void Lifecycle::Reset() {
     w.destroyComponents.clear();
     w.order.clear();
     w.orderDirty = true;
+    w.updates.clear();
+    w.lateUpdates.clear();
+    w.hookListsDirty = true;
     w.loaded.Clear();
     w.unloaded.Clear();
 }

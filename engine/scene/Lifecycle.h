@@ -69,9 +69,12 @@ public:
     static void Reset();
 
 private:
-    // ForEachActive without the type erasure, for the hooks of every frame.
+    // Calls `hook` on the components of `list` (one hook's list) that can run now; those whose
+    // base hook ran (their type does not override it) leave the list after the pass.
     template <class Hook>
-    static void Pass(Hook&& hook);
+    static void Pass(std::vector<Component*>& list, bool Component::*overrides, Hook&& hook);
+    static bool CanRun(const Component& component);
+    static void RefreshHookLists();
     static void Wake(SceneObject& object);
     static void Disable(SceneObject& object);
     static void DestroyObjectNow(SceneObject& object);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace engine {
@@ -31,6 +33,29 @@ private:
     std::string _label;
     std::string _spawn;
 };
+
+// Notes its Update and LateUpdate; `onUpdate` runs after the note.
+class FrameNote : public Component {
+public:
+    FrameNote(std::vector<std::string>* notes, std::string label) : _notes(notes), _label(std::move(label)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        _notes->push_back(_label);
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+    void LateUpdate() override { _notes->push_back(_label + ".late"); }
+
+private:
+    std::vector<std::string>* _notes;
+    std::string _label;
+};
+
+// Overrides neither hook: the frame stops visiting it, and it must not disturb the others.
+class Idle : public Component {};
 
 class LifecycleTest : public testsupport::EngineTest {
 protected:
@@ -65,6 +90,50 @@ TEST_F(LifecycleTest, ComponentsPutAwayBeforeTheirStartWaitInOrderWhileOthersSta
     third.SetActive(true);
     Step(3);
     EXPECT_EQ(starts, (std::vector<std::string>{"spawner", "first", "second", "spawned", "third"}));
+}
+
+// Only the components that override a hook are visited for it, in scene order as it stands
+// at the start of the pass; what a hook switches off, shows or adds follows the frame's rules.
+TEST_F(LifecycleTest, UpdatesFollowSceneOrderThroughEnableActivationReparentAndAdds) {
+    std::vector<std::string> notes;
+    SceneObject& a = SceneObject::Create("a");
+    SceneObject& b = SceneObject::Create("b");
+    SceneObject& c = SceneObject::Create("c");
+    a.AddComponent<Idle>();
+    FrameNote& first = a.AddComponent<FrameNote>(&notes, "a");
+    FrameNote& second = b.AddComponent<FrameNote>(&notes, "b");
+    c.AddComponent<FrameNote>(&notes, "c");
+    Step(2);
+    notes.clear();
+
+    first.onUpdate = [&] {
+        second.SetEnabled(false);
+        c.AddComponent<FrameNote>(&notes, "c2");
+    };
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"a", "c", "a.late", "c.late"}))
+        << "a component switched off before its turn is skipped; one added waits for its Start";
+
+    notes.clear();
+    first.onUpdate = [&] { c.SetActive(false); };
+    second.SetEnabled(true);
+    c.GetTransform().SetParent(&a.GetTransform());
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"a", "b", "a.late", "b.late"}));
+
+    notes.clear();
+    first.onUpdate = nullptr;
+    c.SetActive(true);
+    b.GetTransform().SetAsFirstSibling();
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"b", "a", "c", "c2", "b.late", "a.late", "c.late", "c2.late"}));
+
+    notes.clear();
+    Destroy(b);
+    Step(2);
+    EXPECT_EQ(notes, (std::vector<std::string>{"a", "c", "c2", "a.late", "c.late", "c2.late", "a", "c", "c2", "a.late",
+                                               "c.late", "c2.late"}))
+        << "what waits for its destruction gets no hook";
 }
 
 }  // namespace

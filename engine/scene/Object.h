@@ -30,20 +30,27 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     std::int64_t GetInstanceID() const { return _instanceId; }
     // False from the moment the engine destroys it (not when destruction is only requested).
-    bool IsAlive() const { return _life->alive; }
+    // Read from the object itself: the frame asks it of every component it visits.
+    bool IsAlive() const { return _alive; }
     const std::shared_ptr<const LifeToken>& Life() const { return _lifeView; }
 
 protected:
     Object();
 
     // Called by the engine as the object stops existing; handles read null from here on.
-    void MarkDead() { _life->alive = false; }
+    void MarkDead() {
+        _alive = false;
+        _life->alive = false;
+    }
 
 private:
-    std::string _name;
+    // The life token's flag, kept beside the object, first: the frame reads it of every
+    // component it visits, with the fields that follow this class.
+    bool _alive = true;
     std::int64_t _instanceId = 0;
     std::shared_ptr<LifeToken> _life;
     std::shared_ptr<const LifeToken> _lifeView;
+    std::string _name;
 };
 
 }  // namespace engine

@@ -32,13 +32,11 @@ SceneObject& SceneObject::Create(std::string name, Transform* parent) {
 
 bool SceneObject::IsDead(const Component& c) { return !c.IsAlive(); }
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (_activeGeneration != s_hierarchyGeneration) {
-        const Transform* parent = _transform->Parent();
-        // The parent keeps its own answer, so siblings ask up the chain only once.
-        _activeInHierarchy = _activeSelf && (parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
-        _activeGeneration = s_hierarchyGeneration;
-    }
+bool SceneObject::ComposeActiveInHierarchy() const {
+    const Transform* parent = _transform->Parent();
+    // The parent keeps its own answer, so siblings ask up the chain only once.
+    _activeInHierarchy = _activeSelf && (parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
+    _activeGeneration = s_hierarchyGeneration;
     return _activeInHierarchy;
 }
 

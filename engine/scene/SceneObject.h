@@ -37,7 +37,9 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        return _activeGeneration == s_hierarchyGeneration ? _activeInHierarchy : ComposeActiveInHierarchy();
+    }
     // Every change of an object's own active flag or of a parent calls this: the answers of
     // ActiveInHierarchy kept since then are stale.
     static void HierarchyEdited() { ++s_hierarchyGeneration; }
@@ -100,20 +102,22 @@ private:
 
     SceneObject(std::string name, Scene& scene);
     static bool IsDead(const Component& c);
+    bool ComposeActiveInHierarchy() const;
     static std::vector<SceneObject*>& ChildWalkBuffer();
     void AppendChildren(std::vector<SceneObject*>& into) const;
 
+    // What the update passes read of a component's object, first.
+    bool _destroyRequested = false;
+    // ActiveInHierarchy as of a hierarchy generation: the frame asks it of every component
+    // it visits, and between edits of the hierarchy the answer stands.
+    mutable bool _activeInHierarchy = false;
+    mutable std::uint64_t _activeGeneration = 0;
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;  // [0] is the Transform
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    bool _destroyRequested = false;
-    // ActiveInHierarchy as of a hierarchy generation: the frame asks it of every component
-    // twice, and between edits of the hierarchy the answer stands.
-    mutable bool _activeInHierarchy = false;
-    mutable std::uint64_t _activeGeneration = 0;
     static inline std::uint64_t s_hierarchyGeneration = 1;
 };
 

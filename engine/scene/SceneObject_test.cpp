@@ -137,5 +137,43 @@ TEST_F(SceneObjectTest, TransformComposesWorldPoseAndKeepsItWhenReparented) {
     EXPECT_EQ(parent.GetTransform().ChildCount(), 0u);
 }
 
+// The world pose is kept between asks; every edit above a transform must show in it.
+TEST_F(SceneObjectTest, KeptWorldPoseFollowsEveryEditOfTheTransformOrAnAncestor) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& mid = SceneObject::Create("mid", &root.GetTransform());
+    SceneObject& leaf = SceneObject::Create("leaf", &mid.GetTransform());
+    SceneObject& other = SceneObject::Create("other");
+    leaf.GetTransform().SetLocalPosition({0, 0, 1});
+    mid.GetTransform().SetLocalPosition({0, 1, 0});
+    const auto expectAt = [&leaf](Vector3 want, const char* after) {
+        const Vector3 at = leaf.GetTransform().Position();
+        EXPECT_NEAR(at.x, want.x, 1e-5) << after;
+        EXPECT_NEAR(at.y, want.y, 1e-5) << after;
+        EXPECT_NEAR(at.z, want.z, 1e-5) << after;
+    };
+    expectAt({0, 1, 1}, "first ask");
+
+    root.GetTransform().SetLocalPosition({5, 0, 0});
+    expectAt({5, 1, 1}, "the root moved");
+    root.GetTransform().SetLocalScale({2, 2, 2});
+    expectAt({5, 2, 2}, "the root scaled");
+    mid.GetTransform().SetLocalRotation(Quaternion::Euler({0, 90, 0}));
+    expectAt({7, 2, 0}, "the middle turned");
+    EXPECT_NEAR(leaf.GetTransform().Forward().x, 1.0f, 1e-5);
+
+    other.GetTransform().SetLocalPosition({0, 0, 10});
+    mid.GetTransform().SetParent(&other.GetTransform(), false);
+    expectAt({1, 1, 10}, "the middle moved under another parent");
+    other.GetTransform().SetLocalPosition({0, 0, 20});
+    expectAt({1, 1, 20}, "the new parent moved");
+    root.GetTransform().SetLocalPosition({100, 0, 0});
+    expectAt({1, 1, 20}, "the old parent moved");
+
+    leaf.GetTransform().SetPosition({3, 3, 3});
+    expectAt({3, 3, 3}, "set in world space");
+    EXPECT_NEAR(leaf.GetTransform().LocalPosition().x, 17.0f, 1e-4);
+    EXPECT_NEAR(leaf.GetTransform().LocalPosition().z, 3.0f, 1e-4);
+}
+
 }  // namespace
 }  // namespace engine

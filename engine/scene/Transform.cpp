@@ -28,6 +28,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         std::erase(self.GetScene()._roots, &self);
     }
     _parent = parent;
+    MarkWorldStale();
     SceneObject::HierarchyEdited();
     if (parent != nullptr) {
         Scene& target = parent->GetSceneObject().GetScene();
@@ -44,8 +45,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 parentScale = parent != nullptr ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)});
     }
     Lifecycle::HierarchyChanged();
     Lifecycle::ActiveChanged(self, wasActive);
@@ -123,20 +124,39 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-Vector3 Transform::Position() const { return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition; }
+void Transform::ComposeWorld() const {
+    // The same composition, in the same order, as walking up the parents at every ask.
+    static std::uint64_t s_nextVersion = 1;
+    if (_parent != nullptr) {
+        const WorldPose& parent = _parent->World();
+        _world._scale = Vector3::Scale(parent._scale, _localScale);
+        _world._rotation = parent._rotation * _localRotation;
+        _world._position = parent._position + parent._rotation * Vector3::Scale(parent._scale, _localPosition);
+    } else {
+        _world._scale = _localScale;
+        _world._rotation = _localRotation;
+        _world._position = _localPosition;
+    }
+    _world._version = s_nextVersion++;
+    _worldStale = false;
+}
+
+void Transform::MarkWorldStale() {
+    if (_worldStale) {
+        return;
+    }
+    _worldStale = true;
+    for (Transform* child : _children) {
+        child->MarkWorldStale();
+    }
+}
 
 void Transform::SetPosition(Vector3 world) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(world) : world);
 }
-
-Quaternion Transform::Rotation() const { return _parent != nullptr ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(Quaternion world) {
-    _localRotation = _parent != nullptr ? _parent->Rotation().Inverse() * world : world;
-}
-
-Vector3 Transform::LossyScale() const {
-    return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+    SetLocalRotation(_parent != nullptr ? _parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
