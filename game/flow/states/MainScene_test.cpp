@@ -8,6 +8,7 @@
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/flow/GameManager.h"
@@ -60,6 +61,12 @@ protected:
 
     static TrackManager& Track() { return *TrackManager::Instance(); }
     static bool Shown(const char* path) { return engine::UiTestDriver::Find(path) != nullptr; }
+    // A number's label: an image with a picture beside it.
+    static bool HasIcon(const char* path) {
+        engine::SceneObject* icon = engine::UiTestDriver::Find(path);
+        const auto* image = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+        return image != nullptr && image->Sprite() != nullptr && !image->Sprite()->source.empty();
+    }
 };
 
 TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
@@ -88,9 +95,18 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     controller->LifeController.FatalHit();
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
     ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
+    Step(6);
+    // A new profile has no premia: paying looks as disabled as it is.
+    const auto* pay = engine::UiTestDriver::Find("HudCanvas/SecondChance/PayPremia")->GetComponent<engine::Image>();
+    EXPECT_NEAR(pay->GetColor().r, 0.42f, 0.01f);
+    EXPECT_NEAR(pay->GetColor().b, 0.45f, 0.01f);
+    EXPECT_TRUE(HasIcon("HudCanvas/SecondChance/PremiaOwned/Icon"));
     StepUntil([] { return Top() == "GameOver"; }, 7 * 30);
     ASSERT_EQ(Top(), "GameOver");
     EXPECT_TRUE(Shown("ResultsCanvas/Score"));
+    for (const char* icon : {"ResultsCanvas/Coins/Icon", "ResultsCanvas/Premia/Icon", "ResultsCanvas/AdReward/Icon"}) {
+        EXPECT_TRUE(HasIcon(icon)) << icon;
+    }
 
     ASSERT_TRUE(driver.Click("ResultsCanvas/Home"));
     EXPECT_EQ(Top(), "Loadout");
