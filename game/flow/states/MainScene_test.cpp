@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
@@ -77,6 +78,7 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     auto* run = engine::UiTestDriver::Find("MenuCanvas/RunButton")->GetComponent<TweenButton>();
     StepUntil([run] { return run->Interactable(); }, 120);
     ASSERT_TRUE(run->Interactable()) << "the catalogues loaded";
+    const engine::Vector3 menuCamera = engine::Camera::Main()->GetTransform().Position();
 
     ASSERT_TRUE(driver.Click("MenuCanvas/RunButton"));
     EXPECT_EQ(Top(), "Game");
@@ -111,6 +113,9 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     ASSERT_TRUE(driver.Click("ResultsCanvas/Home"));
     EXPECT_EQ(Top(), "Loadout");
     EXPECT_FALSE(Track().GetSceneObject().ActiveSelf());
+    Step(30);
+    EXPECT_LT((engine::Camera::Main()->GetTransform().Position() - menuCamera).Magnitude(), 0.01f)
+        << "the menu's camera frames its character as before the run";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
