@@ -8,6 +8,7 @@
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
@@ -17,6 +18,7 @@
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/RunnerTestSupport.h"
+#include "game/runner/consumables/Score2Multiplier.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/CountDownScreen.h"
@@ -92,8 +94,21 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     EXPECT_TRUE(Shown("CameraRig/LeftLane")) << "the camera of the runner's lane is the live one";
     EXPECT_FALSE(Shown("CameraRig/CenterLane"));
 
-    Step(30);
     auto* controller = Track().characterController->GetComponent<CharacterInputController>();
+    auto& boost = engine::SceneObject::Create("Boost").AddComponent<Score2Multiplier>();
+    boost.duration = 10.0f;
+    boost.icon = std::make_shared<engine::Sprite>();
+    boost.icon->source = "ui/icons/Score2x.png";
+    controller->UseConsumable(boost);
+    Step(30);
+    const engine::Transform& zone = engine::UiTestDriver::Find("HudCanvas/WholeUI/PowerupZone")->GetTransform();
+    ASSERT_EQ(zone.Children().size(), 1U) << "the power-up has its icon";
+    const engine::SceneObject& icon = zone.Children().front()->GetSceneObject();
+    EXPECT_EQ(icon.GetComponent<engine::Image>()->Sprite(), boost.icon) << "the icon shows the power-up's picture";
+    const engine::Transform* timeLeft = icon.GetTransform().Find("TimeLeft");
+    ASSERT_NE(timeLeft, nullptr);
+    EXPECT_NEAR(timeLeft->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 0.9f, 0.02f)
+        << "a second of ten has run";
     controller->LifeController.FatalHit();
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
     ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
