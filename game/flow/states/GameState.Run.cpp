@@ -223,6 +223,8 @@ engine::Task<void> GameState::SecondChanceOffer() {
     if (adsForLifeButton) {
         adsForLifeButton->GetSceneObject().SetActive(!trackManager->IsTutorial() &&
                                                      trackManager->Attempts() < _maxRetries);
+        // Without an ad system there is no ad to watch: the button shows it is not pressable.
+        adsForLifeButton->SetInteractable(static_cast<bool>(s_ShowAdForLife));
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -64,6 +66,11 @@ protected:
 
     static TrackManager& Track() { return *TrackManager::Instance(); }
     static bool Shown(const char* path) { return engine::UiTestDriver::Find(path) != nullptr; }
+    // The buttons' disabled colour, a grey.
+    static bool LooksDisabled(const char* path) {
+        engine::Color shown = engine::UiTestDriver::Find(path)->GetComponent<engine::Image>()->GetColor();
+        return std::abs(shown.r - 0.42f) < 0.01f && std::abs(shown.g - 0.42f) < 0.01f && std::abs(shown.b - 0.45f) < 0.01f;
+    }
     // A number's label: an image with a picture beside it.
     static bool HasIcon(const char* path) {
         engine::SceneObject* icon = engine::UiTestDriver::Find(path);
@@ -113,14 +120,16 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
     ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
     Step(6);
-    // A new profile has no premia: paying looks as disabled as it is.
-    const auto* pay = engine::UiTestDriver::Find("HudCanvas/SecondChance/PayPremia")->GetComponent<engine::Image>();
-    EXPECT_NEAR(pay->GetColor().r, 0.42f, 0.01f);
-    EXPECT_NEAR(pay->GetColor().b, 0.45f, 0.01f);
+    // A new profile has no premia, and the game has no ad system yet: paying and watching an
+    // ad look as disabled as they are.
+    EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/PayPremia"));
+    EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/WatchAd"));
     EXPECT_TRUE(HasIcon("HudCanvas/SecondChance/PremiaOwned/Icon"));
     StepUntil([] { return Top() == "GameOver"; }, 7 * 30);
     ASSERT_EQ(Top(), "GameOver");
     EXPECT_TRUE(Shown("ResultsCanvas/Score"));
+    Step(6);
+    EXPECT_TRUE(LooksDisabled("ResultsCanvas/AdForCoins"));
     for (const char* icon : {"ResultsCanvas/Coins/Icon", "ResultsCanvas/Premia/Icon", "ResultsCanvas/AdReward/Icon"}) {
         EXPECT_TRUE(HasIcon(icon)) << icon;
     }
