@@ -69,9 +69,6 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (line.screenshot && (!line.frames || *line.frames < 1)) {
         throw std::invalid_argument("--screenshot needs --frames N with N at least 1: the frame to write");
     }
-    if (line.bot && !line.headless) {
-        throw std::invalid_argument("--bot plays on the fixed step, so it needs --headless");
-    }
     if (line.runs && !line.bot) {
         throw std::invalid_argument("--runs counts the scripted player's runs, so it needs --bot");
     }
@@ -88,7 +85,8 @@ const char* Usage() {
            "  --data-dir DIR     the persistent data folder (default: the 'data_dir' setting)\n"
            "  --seed S           seed of the session: every run's track, the shared random generator\n"
            "                     and the scripted player (default: each run's track from the clock)\n"
-           "  --bot              with --headless: a scripted player plays, one JSON line per run\n"
+           "  --bot              a scripted player plays on the fixed step, one JSON line per run\n"
+           "                     (in the window too, which then draws every step unpaced)\n"
            "  --runs N           with --bot: quit after N runs (default 1)\n"
            "  --set key=value    override a setting of config/settings.json\n";
 }

@@ -44,13 +44,16 @@ TEST(CommandLineTest, AScreenshotNeedsTheWindowAndAFrame) {
     }
 }
 
-TEST(CommandLineTest, TheScriptedPlayerPlaysHeadlessForItsRuns) {
+TEST(CommandLineTest, TheScriptedPlayerPlaysForItsRunsHeadlessOrInTheWindow) {
     CommandLine line = Parse({"--headless", "--bot", "--runs", "3", "--seed", "7"});
     EXPECT_TRUE(line.bot);
     EXPECT_EQ(line.runs, 3);
     EXPECT_EQ(line.seed, 7);
+    CommandLine shown = Parse({"--bot", "--frames", "90", "--screenshot", "a.png"});
+    EXPECT_TRUE(shown.bot);
+    EXPECT_FALSE(shown.headless);
     for (const auto& args : std::vector<std::vector<const char*>>{
-             {"--bot"}, {"--headless", "--runs", "2"}, {"--headless", "--bot", "--runs", "0"}}) {
+             {"--headless", "--runs", "2"}, {"--headless", "--bot", "--runs", "0"}}) {
         EXPECT_THROW(Parse(args), std::invalid_argument) << args.size();
     }
 }

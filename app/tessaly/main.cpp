@@ -1,6 +1,7 @@
 // The game. In a window by default: the frame loop on measured time from the first scene named
 // by the "first_scene" setting, until the window closes or the game quits. Headless: the same
-// on a fixed step of 1/30 s, for --frames N or until the game quits.
+// on a fixed step of 1/30 s, for --frames N or until the game quits. The scripted player
+// (--bot) plays on the fixed step in either.
 
 #include <cstdio>
 #include <exception>
@@ -72,8 +73,17 @@ int RunWindowed(const tessaly::CommandLine& line) {
     if (line.screenshot) {
         options.screenshot = *line.screenshot;
     }
+    options.fixedStep = line.bot;
     const tessaly::StartOptions start = StartOptionsOf(line);
-    return tessaly::window::RunWindow(options, [&start] { tessaly::StartGame(start); });
+    std::optional<tessaly::bot::MenuPresser> menus;
+    return tessaly::window::RunWindow(options, [&start, &menus](engine::Engine& engine) -> std::function<void()> {
+        const tessaly::bot::ScriptedPlayer* player = tessaly::StartGame(start);
+        if (player == nullptr) {
+            return {};
+        }
+        menus.emplace(engine, *player);
+        return [&menus] { menus->Tick(); };
+    });
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void CameraBrain::LateUpdate() {
         _blending = _hasOutput && _defaultBlend > 0.0f;
         _blendElapsed = 0.0f;
         _blendFrom = _output;
+        _blendStarting = _blending;
         _live = live;
     }
     float dt = Time::DeltaTime();
@@ -49,6 +50,12 @@ CameraState CameraBrain::Blend(const CameraState& target, float deltaTime) {
     if (!_blending) {
         return target;
     }
+    if (_blendStarting) {
+        // Kept as an offset from the new camera, so the blend moves along with what that
+        // camera follows instead of lagging behind a moving target.
+        _blendStarting = false;
+        _blendFrom.rawPosition = _blendFrom.rawPosition - target.rawPosition;
+    }
     _blendElapsed += deltaTime;
     float t = std::clamp(_blendElapsed / _defaultBlend, 0.0f, 1.0f);
     float eased = t * t * (3.0f - 2.0f * t);
@@ -56,7 +63,7 @@ CameraState CameraBrain::Blend(const CameraState& target, float deltaTime) {
         _blending = false;
     }
     CameraState blended;
-    blended.rawPosition = Vector3::Lerp(_blendFrom.rawPosition, target.rawPosition, eased);
+    blended.rawPosition = target.rawPosition + _blendFrom.rawPosition * (1.0f - eased);
     blended.rawOrientation = Quaternion::Slerp(_blendFrom.rawOrientation, target.rawOrientation, eased);
     blended.fieldOfView = _blendFrom.fieldOfView + (target.fieldOfView - _blendFrom.fieldOfView) * eased;
     return blended;

@@ -2,8 +2,9 @@
 // CameraBrain: sits on the real Camera and, in its LateUpdate, places it where the live
 // virtual camera says: the enabled virtual camera of highest priority, the latest enabled
 // among equals. When the live camera changes it blends, on scaled time, from where the camera
-// was to the new one over the blend time (ease in and out); a change during a blend starts
-// from where that blend had got to. With a blend time of 0, or for the first live camera, it
+// was to the new one over the blend time (ease in and out); the starting point moves along
+// with the new camera, so a blend does not fall behind a moving target. A change during a
+// blend starts from where that blend had got to. With a blend time of 0, or for the first live camera, it
 // cuts. With no virtual camera enabled it leaves the camera alone.
 // LateUpdates run in scene order: put the camera after the objects its cameras follow.
 
@@ -46,7 +47,9 @@ private:
     CameraState _output;
     bool _blending = false;
     float _blendElapsed = 0.0f;
+    // Once the blend has begun, its position is the offset from the new camera's.
     CameraState _blendFrom;
+    bool _blendStarting = false;
 };
 
 }  // namespace engine

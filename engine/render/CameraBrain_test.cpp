@@ -93,6 +93,30 @@ TEST_F(CameraBrainTest, ASwitchBlendsOverTheBlendTimeAndAZeroBlendCuts) {
     EXPECT_FLOAT_EQ(CameraX(), -2.0f);
 }
 
+// Lane cameras following a runner: a blend between them moves on with the runner instead of
+// falling behind it, and eases only the difference between the two cameras.
+TEST_F(CameraBrainTest, ABlendMovesAlongWithAMovingTarget) {
+    SceneObject& runner = SceneObject::Create("Runner");
+    VirtualCamera& left = Lane("Left", 0);
+    VirtualCamera& right = Lane("Right", 0);
+    left.SetFollow(&runner.GetTransform());
+    left.SetFollowOffset({-2, 3, -5});
+    right.SetFollow(&runner.GetTransform());
+    right.SetFollowOffset({2, 3, -5});
+    right.GetSceneObject().SetActive(false);
+    Step();
+
+    right.GetSceneObject().SetActive(true);
+    left.GetSceneObject().SetActive(false);
+    Step();
+    for (int frame = 1; frame < 15; ++frame) {
+        runner.GetTransform().SetPosition({0, 0, 10.0f * static_cast<float>(frame)});
+        Step();
+        EXPECT_FLOAT_EQ(_brain->GetTransform().Position().z, runner.GetTransform().Position().z - 5.0f) << frame;
+    }
+    EXPECT_NEAR(CameraX(), 0.0f, 1e-4f) << "half way across after half the blend";
+}
+
 TEST_F(CameraBrainTest, ThePipelineFollowsAimsShakesAndLetsExtensionsRewriteIt) {
     SceneObject& runner = SceneObject::Create("Runner");
     runner.GetTransform().SetPosition({5, 1, 10});

@@ -232,6 +232,30 @@ TEST_F(SdlRendererTest, TextSitsInItsRectangleWhereItsAlignmentSays) {
     EXPECT_GT(lowerRight.y, kHeight * 2 / 3);
 }
 
+// A label popping in (its rectangle scaled up from small) keeps the lines it has at full size.
+TEST_F(SdlRendererTest, AScaledLabelIsLaidOutUnscaledAndDrawnAtItsScale) {
+    AddCamera(Color(0, 0, 0));
+    engine::SceneObject& canvas = UiTestCanvas::AddCanvas();
+    auto& label = AddGraphic<engine::Text>(canvas, {0, 0}, {1, 1}, Color(1, 1, 1));
+    label.SetText("GO GO");
+    label.SetFontSize(40);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    Step();
+    int top = kHeight;
+    int bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (Pixel(x, y).r > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(bottom, top) << "the label is drawn";
+    EXPECT_LT(bottom - top, 30) << "one line at half its size, not two";
+}
+
 TEST_F(SdlRendererTest, ACapturedFrameIsWrittenAsAPngThatReadsBackTheSame) {
     AddCamera(Color(0, 1, 0));
     AddCube({0.5f, 0, 4}, Color(1, 1, 0));

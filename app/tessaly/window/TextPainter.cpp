@@ -57,15 +57,17 @@ TextPainter::Label* TextPainter::Render(const LabelKey& key) {
 }
 
 void TextPainter::Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color,
-                       engine::TextAnchor alignment) {
-    if (text.empty() || size <= 0 || color.a <= 0.0f) {
+                       engine::TextAnchor alignment, float scale) {
+    if (text.empty() || size <= 0 || color.a <= 0.0f || scale <= 0.0f) {
         return;
     }
     // Column and row of the anchor: 0 left or upper, 1 centre or middle, 2 right or lower.
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
     constexpr int kLineAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    LabelKey key{text, size, std::max(1, static_cast<int>(std::lround(box.w))), kLineAlign[column]};
+    // Laid out at its own size in the unscaled box, then drawn scaled: a growing label keeps
+    // its lines instead of wrapping anew at every size.
+    LabelKey key{text, size, std::max(1, static_cast<int>(std::lround(box.w / scale))), kLineAlign[column]};
     auto found = _labels.find(key);
     Label* label = found != _labels.end() ? &found->second : Render(key);
     if (label == nullptr) {
@@ -75,8 +77,8 @@ void TextPainter::Draw(const std::string& text, int size, const SDL_FRect& box, 
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     SDL_SetTextureColorMod(label->texture.get(), byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(label->texture.get(), byte(color.a));
-    const auto width = static_cast<float>(label->width);
-    const auto height = static_cast<float>(label->height);
+    const float width = static_cast<float>(label->width) * scale;
+    const float height = static_cast<float>(label->height) * scale;
     SDL_FRect target{box.x + (box.w - width) * 0.5f * static_cast<float>(column),
                      box.y + (box.h - height) * 0.5f * static_cast<float>(row), width, height};
     SDL_RenderCopyF(_renderer, label->texture.get(), nullptr, &target);

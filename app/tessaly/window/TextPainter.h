@@ -26,9 +26,10 @@ public:
     explicit TextPainter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     // `text` in `size` pixels placed in `box` (window pixels) as `alignment` says, wrapped to
-    // its width.
+    // its width. A `scale` other than 1 (the label's rectangle is scaled) lays the text out in
+    // the unscaled box and draws it that much larger or smaller.
     void Draw(const std::string& text, int size, const SDL_FRect& box, engine::Color color,
-              engine::TextAnchor alignment = engine::TextAnchor::UpperLeft);
+              engine::TextAnchor alignment = engine::TextAnchor::UpperLeft, float scale = 1.0f);
     void EndFrame();
 
 private:

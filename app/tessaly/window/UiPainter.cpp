@@ -54,7 +54,7 @@ void UiPainter::PaintGraphic(const engine::Graphic& graphic, const SDL_FRect& bo
     const engine::Color& color = graphic.GetColor();
     if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
         _text.Draw(text->GetText(), text->FontSize(), box, engine::Color(color.r, color.g, color.b, alpha),
-                   text->Alignment());
+                   text->Alignment(), std::abs(graphic.GetTransform().LossyScale().y));
         return;
     }
     SDL_Texture* texture = nullptr;

@@ -14,11 +14,12 @@
 namespace tessaly::window {
 namespace {
 
-// Engine::RunFrames on measured time: the same stop (the frame limit, the game's quit
-// request), with the window's events pumped before each frame and the frames paced. Returns
+// Engine::RunFrames on measured time (or on its fixed step when asked): the same stop (the
+// frame limit, the game's quit request), with the window's events pumped before each frame
+// and the measured frames paced. Returns
 // the frames the loop ran; the last one is captured when a screenshot is asked for.
 std::int64_t RunPacedFrames(engine::Engine& engine, GameWindow& window, SdlRenderer& renderer,
-                            const WindowRunOptions& options) {
+                            const WindowRunOptions& options, const std::function<void()>& afterFrame) {
     FramePacer pacer;
     std::int64_t frames = 0;
     while (!engine.QuitRequested() && (!options.frames || frames < *options.frames)) {
@@ -29,9 +30,16 @@ std::int64_t RunPacedFrames(engine::Engine& engine, GameWindow& window, SdlRende
         if (options.screenshot && frames + 1 == *options.frames) {
             renderer.CaptureNextFrame();
         }
-        double elapsed = pacer.NextFrame(engine::Time::TargetFrameRate());
-        engine.Step(elapsed, elapsed);
+        if (options.fixedStep) {
+            engine.Step(engine::Engine::kFixedStep, engine::Engine::kFixedStep);
+        } else {
+            double elapsed = pacer.NextFrame(engine::Time::TargetFrameRate());
+            engine.Step(elapsed, elapsed);
+        }
         ++frames;
+        if (afterFrame) {
+            afterFrame();
+        }
     }
     return frames;
 }
@@ -53,7 +61,8 @@ int WriteScreenshot(const SdlRenderer& renderer, const std::filesystem::path& pa
 
 }  // namespace
 
-int RunWindow(const WindowRunOptions& options, const std::function<void()>& startGame) {
+int RunWindow(const WindowRunOptions& options,
+              const std::function<std::function<void()>(engine::Engine&)>& startGame) {
     std::string error;
     std::unique_ptr<GameWindow> window = GameWindow::Open(&error);
     if (!window) {
@@ -63,8 +72,8 @@ int RunWindow(const WindowRunOptions& options, const std::function<void()>& star
     engine::Engine engine;
     SdlRenderer renderer(window->Renderer());
     engine.SetRenderer(&renderer);
-    startGame();
-    std::int64_t frames = RunPacedFrames(engine, *window, renderer, options);
+    std::function<void()> afterFrame = startGame(engine);
+    std::int64_t frames = RunPacedFrames(engine, *window, renderer, options, afterFrame);
     engine.SendApplicationQuit();
     engine::Log::Info("window closed after " + std::to_string(frames) + " frames");
     return options.screenshot ? WriteScreenshot(renderer, *options.screenshot, frames) : 0;

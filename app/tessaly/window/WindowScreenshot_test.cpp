@@ -76,6 +76,19 @@ protected:
         return {unlikeCorner, unlikeOther};
     }
 
+    // The first row from the top with a pixel unlike the background (the bottom right one),
+    // or the height when there is none.
+    static int TopOfSilhouette(const SDL_Surface& s) {
+        for (int y = 0; y < s.h; ++y) {
+            for (int x = 0; x < s.w; ++x) {
+                if (At(s, x, y) != At(s, s.w - 1, s.h - 1)) {
+                    return y;
+                }
+            }
+        }
+        return s.h;
+    }
+
     static bool HasDisplay() {
         return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
                std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -121,6 +134,24 @@ TEST_F(WindowScreenshotTest, TheGameShowsItsMenuAndARunAsDifferentPictures) {
     EXPECT_GT(runUnlikeCorner, pixels / 10) << "the run's picture is all one colour";
     EXPECT_GT(menuUnlikeCorner, pixels / 10) << "the menu's picture is all one colour";
     EXPECT_GT(unlikeOther, pixels / 10);
+}
+
+// A character's body follows its animator's state: lower while sliding, thrown back by a hit.
+TEST_F(WindowScreenshotTest, TheBodyShowsTheAnimatorsState) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle run = Screenshot("WindowBodyRun");
+    SurfaceHandle slide = Screenshot("WindowBodySlide");
+    SurfaceHandle hit = Screenshot("WindowBodyStumble");
+    ASSERT_TRUE(run && slide && hit);
+    ASSERT_EQ(run->h, slide->h);
+    ASSERT_EQ(run->w, hit->w);
+
+    int top = TopOfSilhouette(*run);
+    ASSERT_LT(top, run->h / 2) << "the running body does not show";
+    EXPECT_GT(TopOfSilhouette(*slide) - top, run->h / 10) << "the sliding body is not lower";
+    EXPECT_GT(Unlike(*run, *hit).second, run->w * run->h / 100) << "a hit does not change the picture";
 }
 
 // Runs anywhere: the display is taken away.

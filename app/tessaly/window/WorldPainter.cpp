@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "app/tessaly/window/BodyPose.h"
 #include "app/tessaly/window/PrimitiveMeshes.h"
 #include "engine/math/Color.h"
 #include "engine/render/MeshRenderer.h"
@@ -184,11 +186,14 @@ void AddRenderer(const engine::MeshRenderer& renderer, const WorldView& view, co
     const Vector3 scale = transform.LossyScale();
     // A mirroring scale turns every face inside out.
     const float handedness = scale.x * scale.y * scale.z < 0.0f ? -1.0f : 1.0f;
-    const Color base = renderer.GetMaterial().GetColor();
+    const std::optional<BodyPose> pose = BodyPose::Of(renderer.GetSceneObject());
+    const Color base = pose ? pose->Tint(renderer.GetMaterial().GetColor()) : renderer.GetMaterial().GetColor();
+    auto place = [&](Vector3 local) {
+        Vector3 world = position + rotation * Vector3::Scale(scale, local);
+        return pose ? pose->Apply(world) : world;
+    };
     for (const MeshTriangle& local : PrimitiveTriangles(renderer.Mesh())) {
-        AddFace({position + rotation * Vector3::Scale(scale, local.a), position + rotation * Vector3::Scale(scale, local.b),
-                 position + rotation * Vector3::Scale(scale, local.c)},
-                handedness, base, view, light, faces);
+        AddFace({place(local.a), place(local.b), place(local.c)}, handedness, base, view, light, faces);
     }
 }
 

@@ -62,9 +62,10 @@ void GameOverState::Enter(AState* /*from*/) {
         canvas->SetActive(true);
     }
     // A reward key the reward manager has no record of counts as available; its availability
-    // is followed here once the reward manager is part of the game.
+    // is followed here once the reward manager is part of the game. Without an ad system there
+    // is no ad to watch, and the button shows it is not pressable.
     if (_adForSoftCurrencyButton) {
-        _adForSoftCurrencyButton->SetInteractable(true);
+        _adForSoftCurrencyButton->SetInteractable(static_cast<bool>(s_ShowAdForSoftCurrency));
     }
     std::int32_t score = trackManager ? trackManager->Score() : 0;
     adRewardAmount = AdReward(_softCurrencyAdRewardConstant, _softCurrencyAdRewardScoreFactor, score);

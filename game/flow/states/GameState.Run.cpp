@@ -118,9 +118,17 @@ void GameState::TickPowerups(CharacterInputController& controller) {
             ended.push_back(ref);
             continue;
         }
-        if (FindIcon(*consumable) == nullptr && PowerupIconPrefab != nullptr && powerupZone) {
+        PowerupIcon* shown = FindIcon(*consumable);
+        if (shown == nullptr && PowerupIconPrefab != nullptr && powerupZone) {
             engine::SceneObject& icon = PowerupIconPrefab->Instantiate(&powerupZone->GetTransform());
+            if (auto* image = icon.GetComponent<engine::Image>()) {
+                image->SetSprite(consumable->icon);
+            }
             m_PowerupIcons.push_back(PowerupIcon{&icon, ref});
+            shown = &m_PowerupIcons.back();
+        }
+        if (shown != nullptr) {
+            ShowTimeLeft(*shown, *consumable);
         }
     }
     for (const engine::Ref<Consumable>& ref : ended) {
@@ -135,6 +143,15 @@ void GameState::TickPowerups(CharacterInputController& controller) {
         std::erase_if(m_PowerupIcons, [&ref](const PowerupIcon& i) { return i.linkedConsumable == ref; });
         std::erase(controller.consumables(), ref);
         engine::Destroy(ref->GetSceneObject());
+    }
+}
+
+// The icon's bar is its slider: the share of the power-up's time still to run.
+void GameState::ShowTimeLeft(const PowerupIcon& shown, const Consumable& consumable) {
+    engine::Transform* bar = shown.icon ? shown.icon->GetTransform().Find("TimeLeft") : nullptr;
+    auto* fill = bar != nullptr ? bar->GetSceneObject().GetComponent<engine::Image>() : nullptr;
+    if (fill != nullptr && consumable.duration > 0.0f) {
+        fill->SetFillAmount(std::clamp(1.0f - consumable.timeActive() / consumable.duration, 0.0f, 1.0f));
     }
 }
 
@@ -212,6 +229,8 @@ engine::Task<void> GameState::SecondChanceOffer() {
     if (adsForLifeButton) {
         adsForLifeButton->GetSceneObject().SetActive(!trackManager->IsTutorial() &&
                                                      trackManager->Attempts() < _maxRetries);
+        // Without an ad system there is no ad to watch: the button shows it is not pressable.
+        adsForLifeButton->SetInteractable(static_cast<bool>(s_ShowAdForLife));
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();

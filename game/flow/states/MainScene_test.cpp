@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/flow/GameManager.h"
@@ -15,6 +20,7 @@
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/character/RunnerTestSupport.h"
+#include "game/runner/consumables/Score2Multiplier.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/CountDownScreen.h"
@@ -60,6 +66,17 @@ protected:
 
     static TrackManager& Track() { return *TrackManager::Instance(); }
     static bool Shown(const char* path) { return engine::UiTestDriver::Find(path) != nullptr; }
+    // The buttons' disabled colour, a grey.
+    static bool LooksDisabled(const char* path) {
+        engine::Color shown = engine::UiTestDriver::Find(path)->GetComponent<engine::Image>()->GetColor();
+        return std::abs(shown.r - 0.42f) < 0.01f && std::abs(shown.g - 0.42f) < 0.01f && std::abs(shown.b - 0.45f) < 0.01f;
+    }
+    // A number's label: an image with a picture beside it.
+    static bool HasIcon(const char* path) {
+        engine::SceneObject* icon = engine::UiTestDriver::Find(path);
+        const auto* image = icon != nullptr ? icon->GetComponent<engine::Image>() : nullptr;
+        return image != nullptr && image->Sprite() != nullptr && !image->Sprite()->source.empty();
+    }
 };
 
 TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
@@ -70,6 +87,7 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     auto* run = engine::UiTestDriver::Find("MenuCanvas/RunButton")->GetComponent<TweenButton>();
     StepUntil([run] { return run->Interactable(); }, 120);
     ASSERT_TRUE(run->Interactable()) << "the catalogues loaded";
+    const engine::Vector3 menuCamera = engine::Camera::Main()->GetTransform().Position();
 
     ASSERT_TRUE(driver.Click("MenuCanvas/RunButton"));
     EXPECT_EQ(Top(), "Game");
@@ -83,18 +101,45 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     EXPECT_TRUE(Shown("CameraRig/LeftLane")) << "the camera of the runner's lane is the live one";
     EXPECT_FALSE(Shown("CameraRig/CenterLane"));
 
-    Step(30);
     auto* controller = Track().characterController->GetComponent<CharacterInputController>();
+    auto& boost = engine::SceneObject::Create("Boost").AddComponent<Score2Multiplier>();
+    boost.duration = 10.0f;
+    boost.icon = std::make_shared<engine::Sprite>();
+    boost.icon->source = "ui/icons/Score2x.png";
+    controller->UseConsumable(boost);
+    Step(30);
+    const engine::Transform& zone = engine::UiTestDriver::Find("HudCanvas/WholeUI/PowerupZone")->GetTransform();
+    ASSERT_EQ(zone.Children().size(), 1U) << "the power-up has its icon";
+    const engine::SceneObject& icon = zone.Children().front()->GetSceneObject();
+    EXPECT_EQ(icon.GetComponent<engine::Image>()->Sprite(), boost.icon) << "the icon shows the power-up's picture";
+    const engine::Transform* timeLeft = icon.GetTransform().Find("TimeLeft");
+    ASSERT_NE(timeLeft, nullptr);
+    EXPECT_NEAR(timeLeft->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 0.9f, 0.02f)
+        << "a second of ten has run";
     controller->LifeController.FatalHit();
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
     ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
+    Step(6);
+    // A new profile has no premia, and the game has no ad system yet: paying and watching an
+    // ad look as disabled as they are.
+    EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/PayPremia"));
+    EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/WatchAd"));
+    EXPECT_TRUE(HasIcon("HudCanvas/SecondChance/PremiaOwned/Icon"));
     StepUntil([] { return Top() == "GameOver"; }, 7 * 30);
     ASSERT_EQ(Top(), "GameOver");
     EXPECT_TRUE(Shown("ResultsCanvas/Score"));
+    Step(6);
+    EXPECT_TRUE(LooksDisabled("ResultsCanvas/AdForCoins"));
+    for (const char* icon : {"ResultsCanvas/Coins/Icon", "ResultsCanvas/Premia/Icon", "ResultsCanvas/AdReward/Icon"}) {
+        EXPECT_TRUE(HasIcon(icon)) << icon;
+    }
 
     ASSERT_TRUE(driver.Click("ResultsCanvas/Home"));
     EXPECT_EQ(Top(), "Loadout");
     EXPECT_FALSE(Track().GetSceneObject().ActiveSelf());
+    Step(30);
+    EXPECT_LT((engine::Camera::Main()->GetTransform().Position() - menuCamera).Magnitude(), 0.01f)
+        << "the menu's camera frames its character as before the run";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

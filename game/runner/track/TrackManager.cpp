@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
+#include "game/runner/cameras/CharacterCamera.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
@@ -160,6 +161,9 @@ void TrackManager::PrepareFirstAttempt() {
     _speed = minSpeed;
     if (engine::Camera* camera = engine::Camera::Main()) {
         m_CameraOriginalPos = camera->GetTransform().Position();
+    }
+    if (characterController) {
+        m_CharacterOriginalPos = characterController->GetTransform().Position();
     }
     engine::Random::InitState(_trackSeed == -1 ? NextRunSeed() : _trackSeed);
     _currentSegmentDistance = k_StartingSegmentDistance;
@@ -404,6 +408,12 @@ void TrackManager::End() {
         camera->GetTransform().SetPosition(m_CameraOriginalPos);
     }
     if (characterController) {
+        // The menu's camera follows the runner's lane camera: both go back to where the menu
+        // first had them, so the menu frames its character as it did before the run.
+        characterController->GetTransform().SetPosition(m_CharacterOriginalPos);
+        if (controller != nullptr && controller->_camera) {
+            controller->_camera->ChangeLane(1);
+        }
         characterController->SetActive(false);
     }
     DestroyClouds();

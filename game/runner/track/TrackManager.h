@@ -240,6 +240,7 @@ private:
     std::int32_t m_PreviousSegment = -1;
     float m_ScoreAccum = 0.0f;
     engine::Vector3 m_CameraOriginalPos;
+    engine::Vector3 m_CharacterOriginalPos;
     float _speed = 0.0f;
     float _acceleration = 0.0f;
     std::int32_t _startingSafeSegments = 2;
