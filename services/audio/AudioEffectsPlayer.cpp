@@ -61,17 +61,7 @@ void AudioEffectsPlayer::SetAudioVolume(const IReadOnlyAudioEventHandler* handle
     }
 }
 
-void AudioEffectsPlayer::StopAllAudios() {
-    std::vector<std::shared_ptr<AudioEventHandler>> handlers = std::move(_eventHandlers);
-    _eventHandlers.clear();
-    for (const auto& handler : handlers) {
-        handler->Stop();
-        if (engine::AudioSource* source = handler->AudioSource()) {
-            _poolController->Pool().Release(AudioPoolController::Source(source));
-        }
-        handler->Dispose();
-    }
-}
+void AudioEffectsPlayer::StopAllAudios() { _poolController->StopAll(_eventHandlers); }
 
 void AudioEffectsPlayer::Dispose() { StopAllAudios(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "services/audio/AudioEventHandler.h"
 
 namespace audio {
 
@@ -36,6 +37,18 @@ AudioPoolController::Source AudioPoolController::CreateSource() {
     engine::SceneObject& object = engine::SceneObject::Create("AudioSource", _poolParent.Get());
     object.SetActive(false);
     return Source(&object.AddComponent<engine::AudioSource>());
+}
+
+void AudioPoolController::StopAll(std::vector<std::shared_ptr<AudioEventHandler>>& handlers) {
+    std::vector<std::shared_ptr<AudioEventHandler>> stopping = std::move(handlers);
+    handlers.clear();
+    for (const auto& handler : stopping) {
+        handler->Stop();
+        if (engine::AudioSource* source = handler->AudioSource()) {
+            _pool->Release(Source(source));
+        }
+        handler->Dispose();
+    }
 }
 
 void AudioPoolController::Dispose() {

@@ -3,6 +3,7 @@
 // that survives scene loads, so playing a sound creates no scene object in the common case.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
@@ -10,6 +11,8 @@
 #include "services/audio/ObjectPool.h"
 
 namespace audio {
+
+class AudioEventHandler;
 
 class AudioPoolController {
 public:
@@ -23,6 +26,9 @@ public:
     ObjectPool<Source>& Pool() { return *_pool; }
     const engine::Ref<engine::Transform>& PoolParent() const { return _poolParent; }
     void Dispose();
+    // Stops every handler, returns its source and disposes it; the list is left empty. The
+    // players' stop-all.
+    void StopAll(std::vector<std::shared_ptr<AudioEventHandler>>& handlers);
 
 private:
     Source CreateSource();

@@ -27,17 +27,7 @@ std::shared_ptr<IReadOnlyAudioEventHandler> BackgroundMusicPlayer::PlayAudio(
     return handler;
 }
 
-void BackgroundMusicPlayer::StopAllAudios() {
-    std::vector<std::shared_ptr<AudioEventHandler>> handlers = std::move(_mainBackgroundMusicHandlers);
-    _mainBackgroundMusicHandlers.clear();
-    for (const auto& handler : handlers) {
-        handler->Stop();
-        if (engine::AudioSource* source = handler->AudioSource()) {
-            _poolController->Pool().Release(AudioPoolController::Source(source));
-        }
-        handler->Dispose();
-    }
-}
+void BackgroundMusicPlayer::StopAllAudios() { _poolController->StopAll(_mainBackgroundMusicHandlers); }
 
 void BackgroundMusicPlayer::SetAudiosVolume(float value) {
     const float t = std::clamp(value, 0.0f, 1.0f);

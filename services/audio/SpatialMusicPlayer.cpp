@@ -55,17 +55,7 @@ void SpatialMusicPlayer::Unregister(AudioEventHandler& handler) {
     std::erase_if(_spatialBackgroundMusicHandlers, [&handler](const auto& live) { return live.get() == &handler; });
 }
 
-void SpatialMusicPlayer::StopAllAudios() {
-    std::vector<std::shared_ptr<AudioEventHandler>> handlers = std::move(_spatialBackgroundMusicHandlers);
-    _spatialBackgroundMusicHandlers.clear();
-    for (const auto& handler : handlers) {
-        handler->Stop();
-        if (engine::AudioSource* source = handler->AudioSource()) {
-            _poolController->Pool().Release(AudioPoolController::Source(source));
-        }
-        handler->Dispose();
-    }
-}
+void SpatialMusicPlayer::StopAllAudios() { _poolController->StopAll(_spatialBackgroundMusicHandlers); }
 
 void SpatialMusicPlayer::Dispose() {
     StopAllAudios();
