@@ -57,6 +57,13 @@
 #include "services/localization/game/LocalizationKey.h"
 #include "services/localization/game/LocalizationSystem.h"
 #include "services/localization/game/LocalizeTextLabel.h"
+#include "services/audio/game/AssignOutputChannel.h"
+#include "services/audio/game/AudioEffectTrigger.h"
+#include "services/audio/game/ButtonAudioTrigger.h"
+#include "services/audio/game/ColliderEnterAudioTrigger.h"
+#include "services/audio/game/CountdownSound.h"
+#include "services/audio/game/MusicPlayer.h"
+#include "services/audio/game/TweenButtonAudioTrigger.h"
 
 namespace game {
 
@@ -67,6 +74,15 @@ void RegisterGameTypes() {
 
     RunBalance::RegisterType();
     Pursuer::RegisterType();
+
+    MusicPlayer::RegisterType();
+    AssignOutputChannel::RegisterType();
+    CountdownSound::RegisterType();
+    AAudioTrigger::RegisterType();
+    AudioEffectTrigger::RegisterType();
+    ButtonAudioTrigger::RegisterType();
+    TweenButtonAudioTrigger::RegisterType();
+    ColliderEnterAudioTrigger::RegisterType();
 
     CharacterAccessories::RegisterType();
     Character::RegisterType();

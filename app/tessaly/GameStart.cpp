@@ -12,6 +12,7 @@
 #include "foundation/MainThreadRunner.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/GameTypes.h"
+#include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
 
 namespace tessaly {
@@ -21,6 +22,7 @@ void RegisterTypes() {
     engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
+    audio::RegisterAudioTypes();
     game::RegisterGameTypes();
 }
 

@@ -286,6 +286,11 @@ void Addressables::AddEntry(AddressableEntry entry) { Catalog().Add(std::move(en
 
 bool Addressables::HasKey(const std::string& key) { return Catalog().Knows(key); }
 
+std::shared_ptr<Asset> Addressables::LoadAssetNow(const std::string& key) {
+    const AddressableEntry* entry = Catalog().Find(key);
+    return entry != nullptr ? Assets::Load(entry->asset) : nullptr;
+}
+
 AddressableHandle Addressables::LoadAssetAsync(const std::string& key, AddressableType type) {
     Operation op = NewOperation(AddressableKind::Asset, key);
     op->type = std::move(type);

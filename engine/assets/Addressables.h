@@ -39,6 +39,9 @@ public:
     static void AddEntry(AddressableEntry entry);
     // The catalogue knows `key` as an address or a label.
     static bool HasKey(const std::string& key);
+    // The asset at address `key`, loaded at once (the blocking wait of a load); null when the
+    // address is unknown or the asset cannot be read.
+    static std::shared_ptr<Asset> LoadAssetNow(const std::string& key);
 
     // Loads the asset at `key` as a T (a Template for object templates).
     template <class T>

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AudioClip::RegisterType() {
-    TypeBuilder<AudioClip>("AudioClip").Field("source", &AudioClip::source);
+    TypeBuilder<AudioClip>("AudioClip").Field("source", &AudioClip::source).Field("length", &AudioClip::length);
 }
 
 }  // namespace engine

@@ -1,13 +1,22 @@
 #pragma once
-// AudioListener: the engine-wide audio pause. The game's pause menu sets it, and game code
-// that must stand still while paused reads it.
+// AudioListener: the ears of the scene, on the camera's object; spatial sources are heard from
+// the first active one. It also holds the engine-wide audio pause, which the game's pause menu
+// sets and game code that must stand still while paused reads.
+
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-class AudioListener {
+class AudioListener : public Component {
 public:
     static bool Pause() { return s_Pause; }
     static void SetPause(bool pause) { s_Pause = pause; }
+
+    static void RegisterType();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     static inline bool s_Pause = false;

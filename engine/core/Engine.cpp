@@ -4,6 +4,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,7 @@ void ResetWorld() {
     // Pairs go first, so tearing the scenes down raises no trigger exits.
     Physics::Reset();
     SceneManager::Reset();
+    AudioSystem::Reset();
     TaskScheduler::Reset();
     Addressables::Reset();
     TweenRunner::Reset();
@@ -91,7 +93,10 @@ void Engine::Step(double delta, double realDelta) {
     // 9. Deferred destruction, after every hook, so no hook of this frame saw an object vanish.
     Lifecycle::RunDestroys();
 
-    // 10. Rendering, of the state the frame settled on.
+    // 10. Audio: the clocks move on and the voices reach the device, on the settled state.
+    AudioSystem::Step(realDelta < 0.0 ? dt : realDelta);
+
+    // 11. Rendering, of the state the frame settled on.
     if (_renderer != nullptr) {
         _renderer->Render();
     }

@@ -4,6 +4,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -36,6 +40,10 @@ namespace engine {
 
 void RegisterEngineTypes() {
     AudioClip::RegisterType();
+    AudioMixerGroup::RegisterType();
+    AudioMixer::RegisterType();
+    AudioSource::RegisterType();
+    AudioListener::RegisterType();
 
     Sprite::RegisterType();
     Texture::RegisterType();

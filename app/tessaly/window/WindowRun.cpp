@@ -1,12 +1,15 @@
 #include "app/tessaly/window/WindowRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/tessaly/window/FramePacer.h"
 #include "app/tessaly/window/GameWindow.h"
 #include "app/tessaly/window/Screenshot.h"
+#include "app/tessaly/window/SdlAudioBackend.h"
 #include "app/tessaly/window/SdlRenderer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -72,9 +75,17 @@ int RunWindow(const WindowRunOptions& options,
     engine::Engine engine;
     SdlRenderer renderer(window->Renderer());
     engine.SetRenderer(&renderer);
+    std::string audioError;
+    std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open(&audioError);
+    if (audio) {
+        engine::AudioSystem::SetBackend(audio.get());
+    } else {
+        engine::Log::Warning("no sound: " + audioError, "Window");
+    }
     std::function<void()> afterFrame = startGame(engine);
     std::int64_t frames = RunPacedFrames(engine, *window, renderer, options, afterFrame);
     engine.SendApplicationQuit();
+    engine::AudioSystem::SetBackend(nullptr);
     engine::Log::Info("window closed after " + std::to_string(frames) + " frames");
     return options.screenshot ? WriteScreenshot(renderer, *options.screenshot, frames) : 0;
 }

@@ -17,6 +17,7 @@
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/LoadingScreen.h"
+#include "services/audio/game/MusicPlayer.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,12 @@ void GameState::OnDestroy() {
 }
 
 void GameState::Enter(AState* /*from*/) {
-    // The run's music goes on stem 0 of the music player here once the audio part is in the game.
+    if (MusicPlayer* music = MusicPlayer::instance()) {
+        if (music->GetStem(0) != gameTheme) {
+            music->SetStem(0, gameTheme, MusicPlayer::BackgroundMusicCustomLoop);
+        }
+        music->RestartAllStems();
+    }
     if (PlayerData::instance() != nullptr && PlayerData::instance()->tutorialDone) {
         currentModifier = std::make_shared<Modifier>();
     } else {

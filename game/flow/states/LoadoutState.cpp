@@ -11,6 +11,7 @@
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
+#include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
 namespace game {
@@ -50,7 +51,10 @@ void LoadoutState::Enter(AState* /*from*/) {
     SetActive(gradientUI, true);
     static const int blinkingValue = engine::Shader::PropertyToID("_BlinkingValue");
     engine::Shader::SetGlobalFloat(blinkingValue, 0.0f);
-    // The menu music goes on stem 0 of the music player here once the audio part is in the game.
+    if (MusicPlayer* music = MusicPlayer::instance(); music != nullptr && music->GetStem(0) != menuTheme) {
+        music->SetStem(0, menuTheme, std::nullopt);
+        music->RestartAllStems();
+    }
     if (runButton) {
         runButton->SetInteractable(false);
     }

@@ -4,6 +4,7 @@
 #include "engine/core/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
+#include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
 
 namespace game::testing {
@@ -12,6 +13,7 @@ inline void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
+    audio::RegisterAudioTypes();
     RegisterGameTypes();
 }
 

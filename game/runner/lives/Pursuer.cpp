@@ -8,6 +8,7 @@
 #include "game/runner/character/CharacterCollider.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
+#include "services/audio/game/MusicPlayer.h"
 
 namespace game {
 
@@ -58,10 +59,15 @@ void Pursuer::UpdateState() {
     animator->SetTrigger(_canChangeParameterKey);
 }
 
-// The music player joins with the audio subsystem; until then the stage is only kept.
+// Without a music player (tests, scenes started alone) the stage is only kept.
 void Pursuer::UpdateBGM() {
-    if (std::optional<BGMStage> stage = StageOf(_state)) {
-        _musicStage = stage;
+    std::optional<BGMStage> stage = StageOf(_state);
+    if (!stage) {
+        return;
+    }
+    _musicStage = stage;
+    if (MusicPlayer* player = MusicPlayer::instance()) {
+        player->UpdateVolumes(static_cast<MusicPlayer::BGMStage>(*stage));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 #include "game/ui/CountDownScreen.h"
+#include "services/audio/AudioTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -44,6 +45,7 @@ protected:
     TrackAssetsTest() {
         engine::RegisterEngineTypes();
         foundation::RegisterFoundationTypes();
+        audio::RegisterAudioTypes();
         RegisterGameTypes();
         engine::SceneManager::CreateScene("Game");
         ThemeDatabase::Reset();

@@ -1,0 +1,135 @@
+#include "engine/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public testsupport::EngineTest {
+protected:
+    AudioSourceTest() {
+        AudioSystem::SetBackend(&backend);
+        clip->length = 1.0f;
+    }
+    ~AudioSourceTest() override {
+        AudioListener::SetPause(false);
+        AudioSystem::SetBackend(nullptr);
+    }
+
+    AudioSource& NewSource() {
+        AudioSource& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+        source.SetClip(clip);
+        return source;
+    }
+
+    HeadlessAudioBackend backend;
+    std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>();
+};
+
+TEST_F(AudioSourceTest, TheClockRunsOnRealTimeAndStopsAtTheClipEnd) {
+    AudioSource& source = NewSource();
+    source.Play();
+    Step(15);
+    EXPECT_NEAR(source.Time(), 0.5f, 1e-5f);
+    ASSERT_EQ(backend.Voices().size(), 1u);
+    EXPECT_NEAR(backend.Voices()[0].time, 0.5, 1e-9);
+    Step(15);
+    EXPECT_FALSE(source.IsPlaying()) << "a clip that does not loop ends at its length";
+    EXPECT_TRUE(backend.Voices().empty());
+}
+
+TEST_F(AudioSourceTest, ALoopWrapsAndASeekJumps) {
+    AudioSource& source = NewSource();
+    source.SetLoop(true);
+    source.Play();
+    Step(36);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 0.2f, 1e-4f);
+    source.SetTime(0.9f);
+    Step();
+    ASSERT_EQ(backend.Voices().size(), 1u);
+    EXPECT_TRUE(backend.Voices()[0].jumped);
+    Step();
+    EXPECT_FALSE(backend.Voices()[0].jumped) << "told once";
+}
+
+TEST_F(AudioSourceTest, ADelayedPlayWaitsItsDelayThenPlaysTheWholeClip) {
+    AudioSource& source = NewSource();
+    source.PlayDelayed(0.5f);
+    Step(14);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(backend.Voices().empty()) << "not heard during its delay";
+    Step(30);
+    EXPECT_TRUE(source.IsPlaying());
+    Step(1);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, TheGlobalPauseHoldsEverySourceButThoseThatIgnoreIt) {
+    AudioSource& held = NewSource();
+    AudioSource& free = NewSource();
+    free.SetIgnoreListenerPause(true);
+    held.Play();
+    free.Play();
+    AudioListener::SetPause(true);
+    Step(15);
+    EXPECT_FLOAT_EQ(held.Time(), 0.0f);
+    EXPECT_NEAR(free.Time(), 0.5f, 1e-5f);
+    AudioListener::SetPause(false);
+    Step(3);
+    EXPECT_NEAR(held.Time(), 0.1f, 1e-5f);
+}
+
+TEST_F(AudioSourceTest, GainTakesTheGroupsAndTheDistanceToTheListener) {
+    auto master = std::make_shared<AudioMixerGroup>();
+    master->name = "Master";
+    master->volumeParameter = "MasterVolume";
+    auto music = std::make_shared<AudioMixerGroup>();
+    music->name = "Music";
+    music->parent = master;
+    AudioMixer mixer;
+    mixer.groups = {master, music};
+    ASSERT_TRUE(mixer.SetFloat("MasterVolume", -20.0f));
+    EXPECT_EQ(mixer.FindMatchingGroups("Music").size(), 1u);
+    EXPECT_EQ(music->Path(), "Master/Music");
+
+    SceneObject::Create("Ears").AddComponent<AudioListener>();
+    AudioSource& source = NewSource();
+    source.SetOutputAudioMixerGroup(music);
+    source.SetVolume(0.5f);
+    source.SetSpatialBlend(1.0f);
+    source.SetRolloffMode(AudioRolloffMode::Linear);
+    source.SetMinDistance(5.0f);
+    source.SetMaxDistance(25.0f);
+    source.GetTransform().SetPosition({15.0f, 0.0f, 0.0f});
+    source.Play();
+    Step();
+    ASSERT_EQ(backend.Voices().size(), 1u);
+    EXPECT_NEAR(backend.Voices()[0].gain, 0.5f * 0.1f * 0.5f, 1e-6f);
+}
+
+TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
+    AudioSource& source = NewSource();
+    auto tick = std::make_shared<AudioClip>();
+    tick->length = 0.2f;
+    source.PlayOneShot(tick);
+    source.PlayOneShot(tick);
+    Step();
+    EXPECT_EQ(backend.Voices().size(), 2u);
+    Step(6);
+    EXPECT_TRUE(backend.Voices().empty());
+    EXPECT_EQ(source.OneShotCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+struct AudioState {
+    HeadlessAudioBackend headless;
+    AudioBackend* backend = nullptr;
+    std::vector<AudioSource*> sources;
+    std::vector<AudioListener*> listeners;
+    std::vector<AudioVoice> voices;
+    std::uint64_t nextVoiceId = 0;
+};
+
+AudioState& State() {
+    static AudioState state;
+    return state;
+}
+
+template <class T>
+void Remove(std::vector<T*>& list, T* item) {
+    std::erase(list, item);
+}
+
+}  // namespace
+
+void AudioSystem::SetBackend(AudioBackend* backend) { State().backend = backend; }
+
+AudioBackend& AudioSystem::Backend() {
+    AudioState& state = State();
+    return state.backend != nullptr ? *state.backend : state.headless;
+}
+
+float AudioSystem::DistanceGain(const AudioSource& source, float distance) {
+    const float minDistance = std::max(source.MinDistance(), 0.0001f);
+    const float maxDistance = std::max(source.MaxDistance(), minDistance);
+    if (distance <= minDistance) {
+        return 1.0f;
+    }
+    if (source.RolloffMode() == AudioRolloffMode::Linear) {
+        return std::clamp(1.0f - (distance - minDistance) / (maxDistance - minDistance), 0.0f, 1.0f);
+    }
+    return distance >= maxDistance ? 0.0f : minDistance / distance;
+}
+
+void AudioSystem::Step(double realDelta) {
+    AudioState& state = State();
+    const bool paused = AudioListener::Pause();
+    const AudioListener* listener = ActiveListener();
+    state.voices.clear();
+    for (AudioSource* source : state.sources) {
+        source->Advance(realDelta, paused);
+        float gain = 1.0f;
+        if (listener != nullptr && source->SpatialBlend() > 0.0f) {
+            const float distance = Vector3::Distance(source->GetTransform().Position(), listener->GetTransform().Position());
+            gain = DistanceGain(*source, distance);
+        }
+        source->AppendVoices(state.voices, gain);
+    }
+    Backend().Mix(state.voices);
+}
+
+AudioListener* AudioSystem::ActiveListener() {
+    const auto& listeners = State().listeners;
+    return listeners.empty() ? nullptr : listeners.front();
+}
+
+std::vector<AudioListener*> AudioSystem::Listeners() { return State().listeners; }
+
+std::uint64_t AudioSystem::NextVoiceId() { return ++State().nextVoiceId; }
+
+void AudioSystem::AddSource(AudioSource& source) { State().sources.push_back(&source); }
+
+void AudioSystem::RemoveSource(AudioSource& source) { Remove(State().sources, &source); }
+
+void AudioSystem::AddListener(AudioListener& listener) { State().listeners.push_back(&listener); }
+
+void AudioSystem::RemoveListener(AudioListener& listener) { Remove(State().listeners, &listener); }
+
+void AudioSystem::Reset() {
+    AudioState& state = State();
+    state.sources.clear();
+    state.listeners.clear();
+    state.voices.clear();
+    state.headless.Mix({});
+}
+
+}  // namespace engine

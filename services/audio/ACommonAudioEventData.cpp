@@ -1,0 +1,49 @@
+#include "services/audio/ACommonAudioEventData.h"
+
+#include "engine/types/TypeRegistry.h"
+
+namespace audio {
+
+// The stereo pan and the spread are authored but not applied; custom curves are not modelled
+// by the engine's sources, so none are copied.
+void ACommonAudioEventData::ConfigureCommon(engine::AudioSource& source) const {
+    source.SetVolume(_volume);
+    source.SetPitch(_pitch.RandomValue());
+    source.SetLoop(_loop);
+    source.SetMinDistance(MINDistance);
+    source.SetMaxDistance(MAXDistance);
+    source.SetDopplerLevel(DopplerLevel);
+    source.SetMute(_mute);
+    source.SetBypassEffects(_byPassEffects);
+    source.SetBypassListenerEffects(_byPassListenerEffects);
+    source.SetBypassReverbZones(_byPassReverbZones);
+    source.SetPlayOnAwake(_playOnAwake);
+    source.SetPriority(_priority);
+    source.SetSpatialBlend(SpatialBlend);
+    source.SetReverbZoneMix(ReverbZoneMix);
+    source.SetRolloffMode(VolumeRolloff);
+}
+
+void ACommonAudioEventData::RegisterType() {
+    engine::TypeBuilder<ACommonAudioEventData>("ACommonAudioEventData")
+        .Inherits<AAudioEventData>()
+        .Field("_mute", &ACommonAudioEventData::_mute)
+        .Field("_byPassEffects", &ACommonAudioEventData::_byPassEffects)
+        .Field("_byPassListenerEffects", &ACommonAudioEventData::_byPassListenerEffects)
+        .Field("_byPassReverbZones", &ACommonAudioEventData::_byPassReverbZones)
+        .Field("_playOnAwake", &ACommonAudioEventData::_playOnAwake)
+        .Field("_loop", &ACommonAudioEventData::_loop)
+        .Field("_priority", &ACommonAudioEventData::_priority)
+        .Field("_volume", &ACommonAudioEventData::_volume)
+        .Field("_pitch", &ACommonAudioEventData::_pitch)
+        .Field("_stereoPan", &ACommonAudioEventData::_stereoPan)
+        .Field("SpatialBlend", &ACommonAudioEventData::SpatialBlend)
+        .Field("ReverbZoneMix", &ACommonAudioEventData::ReverbZoneMix)
+        .Field("DopplerLevel", &ACommonAudioEventData::DopplerLevel)
+        .Field("Spread", &ACommonAudioEventData::Spread)
+        .Field("VolumeRolloff", &ACommonAudioEventData::VolumeRolloff)
+        .Field("MINDistance", &ACommonAudioEventData::MINDistance)
+        .Field("MAXDistance", &ACommonAudioEventData::MAXDistance);
+}
+
+}  // namespace audio

@@ -1,0 +1,68 @@
+#include "services/audio/AudioEffectsPlayer.h"
+
+#include <algorithm>
+
+namespace audio {
+
+AudioEffectsPlayer::AudioEffectsPlayer(AudioPoolController& poolController, SoftParenting* softParentSystem,
+                                       std::shared_ptr<engine::AudioMixerGroup> audioMixerGroup)
+    : _poolController(&poolController),
+      _softParentSystem(softParentSystem),
+      _audioMixerGroup(std::move(audioMixerGroup)) {}
+
+AudioEffectsPlayer::~AudioEffectsPlayer() { Dispose(); }
+
+std::shared_ptr<IReadOnlyAudioEventHandler> AudioEffectsPlayer::PlayAudio(
+    const std::shared_ptr<const AAudioEventData>& audioEvent, engine::Transform* objectToFollow) {
+    AudioPoolController::Source source = _poolController->Pool().Get();
+    auto group = audioEvent && audioEvent->AudioMixerOutput() ? audioEvent->AudioMixerOutput() : _audioMixerGroup;
+    auto handler = AudioEventHandler::Create(
+        audioEvent, *source, std::move(group), [this](AudioEventHandler& h) { Unregister(h); }, objectToFollow);
+    if (handler->State() == AudioEventState::Ready) {
+        if (objectToFollow != nullptr && _softParentSystem) {
+            _softParentSystem->Register(source->GetTransform(), *objectToFollow);
+        }
+        _eventHandlers.push_back(handler);
+        handler->Play();
+    }
+    return handler;
+}
+
+void AudioEffectsPlayer::Unregister(AudioEventHandler& handler) {
+    if (engine::AudioSource* source = handler.AudioSource()) {
+        _poolController->Pool().Release(AudioPoolController::Source(source));
+    }
+    if (handler.IsFollowing() && _softParentSystem && handler.AudioSourceTransform() != nullptr) {
+        _softParentSystem->Unregister(*handler.AudioSourceTransform());
+    }
+    std::erase_if(_eventHandlers, [&handler](const auto& live) { return live.get() == &handler; });
+}
+
+std::shared_ptr<AudioEventHandler> AudioEffectsPlayer::LivePlaying(const IReadOnlyAudioEventHandler* handle) const {
+    auto it = std::find_if(_eventHandlers.begin(), _eventHandlers.end(),
+                           [handle](const auto& live) { return handle != nullptr && live.get() == handle; });
+    if (it == _eventHandlers.end() || !(*it)->IsPlaying()) {
+        return nullptr;
+    }
+    return *it;
+}
+
+void AudioEffectsPlayer::StopAudio(const IReadOnlyAudioEventHandler* handle) {
+    if (auto handler = LivePlaying(handle)) {
+        handler->Stop();
+        Unregister(*handler);
+        handler->Dispose();
+    }
+}
+
+void AudioEffectsPlayer::SetAudioVolume(const IReadOnlyAudioEventHandler* handle, float volume) {
+    if (auto handler = LivePlaying(handle)) {
+        handler->SetVolume(volume);
+    }
+}
+
+void AudioEffectsPlayer::StopAllAudios() { _poolController->StopAll(_eventHandlers); }
+
+void AudioEffectsPlayer::Dispose() { StopAllAudios(); }
+
+}  // namespace audio
