@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "account/game/AuthenticationController.h"
+
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -68,6 +70,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+    AuthenticationController::RegisterType();
     AState::RegisterType();
     GameManager::RegisterType();
     LevelLoader::RegisterType();

@@ -229,12 +229,14 @@ void PlayerData::Create() {
     s_Instance->CheckMissionsCount();
 }
 
-// A profile without a file will first be asked of the game backend (once accounts are part of
-// the game), which falls back to this same fresh profile when it has none.
+// A profile without a file is asked of the game backend once a session exists. Until then the
+// player plays a fresh profile, which is not uploaded over a record the backend may hold.
 // A fresh profile that could not be written is still the profile: the game starts with it.
 void PlayerData::StartWithoutSaveFile() {
     NewSave();
     s_Instance->Fulfilled = true;
+    SetUploadHeld(true);
+    TryNewFromServer().Forget();
 }
 
 // Start-up waits for a loaded profile, which an unreadable file would never give; the file is
@@ -438,10 +440,9 @@ void PlayerData::UpdateScore(std::int32_t score) {
     _highScore = ScoreInfo{SelectedCharacterName(), score};
 }
 
-// The upload of the new score to the game backend follows here once accounts are part of
-// the game.
 void PlayerData::InsertScore(std::int32_t score) {
     UpdateScore(score);
+    SaveToServer();
 }
 
 std::optional<std::string> PlayerData::SelectedCharacterName() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "game/flow/Money.h"
 #include "game/runner/consumables/ConsumableType.h"
 #include "game/runner/missions/MissionBase.h"
@@ -22,6 +23,9 @@
 namespace game {
 
 class TrackManager;
+class UserSession;
+class SerializablePlayerData;
+class ProfileClient;
 
 class PlayerData {
 public:
@@ -46,6 +50,23 @@ public:
     static void NewSave();
     // Drops the profile (tests).
     static void Destroy();
+
+    // Profile sync with the game backend (PlayerData.ServerSync.cpp). TryNewFromServer waits
+    // for a session, then fills the profile from the account's record; with no record it
+    // uploads the fresh profile, and after a failed read it keeps the profile and holds its
+    // uploads until a read finds there is no record. Sets Fulfilled.
+    static engine::Task<void> TryNewFromServer();
+    // After a login: the record wins when its tutorial is done, else a finished local profile
+    // is uploaded. A failure is logged and thrown.
+    static engine::Task<void> SyncWithServer(std::shared_ptr<const UserSession> session);
+    // Uploads the profile as it is now, fire and forget; failures are logged.
+    void SaveToServer();
+    // Copies the record in whole and saves; throws std::runtime_error, the profile unchanged,
+    // for a record that is not sound (an index out of range, a negative count, no wallet).
+    void FillWithServerData(const SerializablePlayerData& record);
+    // Set while the profile was made on this install without the account's record having been
+    // read: uploads wait until a read finds there is none. Kept in the preferences.
+    static bool UploadHeld();
 
     // Rewrites the whole file; throws std::runtime_error when it cannot, the profile unchanged.
     // Game code saves through TrySave, which holds the policy for a failure.
@@ -117,6 +138,9 @@ public:
 
 private:
     static void StartWithoutSaveFile();
+    static void SetUploadHeld(bool held);
+    static engine::Task<void> Upload(std::string userToken, std::string json);
+    static ProfileClient& Client();
     void ReadOrRecover();
     void ReadFrom(const std::string& path);
     void KeepUnreadableFile() const;
