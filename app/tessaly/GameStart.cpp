@@ -2,6 +2,7 @@
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
+#include "account/game/AuthenticationStartUp.h"
 #include "analytics/game/AnalyticsStartUp.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
@@ -44,6 +45,8 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     RegisterTypes();
     foundation::MainThreadRunner::Install();
     game::InstallAnalyticsLoggers();
+    // Before the first scene, whose profile waits for the session.
+    game::StartAuthentication();
     if (options.seed) {
         engine::Random::InitState(*options.seed);
         // The track reseeds at each run's start; from this setting, not the clock.
