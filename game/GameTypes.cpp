@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "account/game/AccountConnectionView.h"
 #include "account/game/AuthenticationController.h"
+#include "account/game/RegistrationView.h"
+#include "account/game/SignInView.h"
 
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
@@ -48,6 +51,7 @@
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
 #include "game/ui/CountDownScreen.h"
+#include "game/ui/InputFieldWithError.h"
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/QuitGamePopup.h"
@@ -70,7 +74,10 @@
 namespace game {
 
 void RegisterGameTypes() {
+    AccountConnectionView::RegisterType();
     AuthenticationController::RegisterType();
+    RegistrationView::RegisterType();
+    SignInView::RegisterType();
     AState::RegisterType();
     GameManager::RegisterType();
     LevelLoader::RegisterType();
@@ -116,6 +123,7 @@ void RegisterGameTypes() {
     TabsController::RegisterType();
     LoadingScreen::RegisterType();
     QuitGamePopup::RegisterType();
+    InputFieldWithError::RegisterType();
     InternetErrorPopup::RegisterType();
     CountDownScreen::RegisterType();
 
