@@ -160,9 +160,10 @@ engine::Task<void> AuthenticationController::Login(std::string email, std::strin
     try {
         co_await PlayerData::SyncWithServer(session);
         client.StoreAuthToken(authToken);
-        _session.SetValue(session);
         _authToken = authToken;
+        // Before the session goes out, so its listeners read the login type it came with.
         StoreLoginType(LoginType::Email);
+        _session.SetValue(session);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -188,8 +189,8 @@ engine::Task<bool> AuthenticationController::AnonymousLogin() {
         std::string token = co_await client.GetAuthToken(false);
         _authToken = token;
         account::OstrelCreateUserSessionResponse answer = co_await client.AnonymousAuthenticate(token);
-        _session.SetValue(UserSession::FromResponse(answer));
         StoreLoginType(LoginType::Anonymous);
+        _session.SetValue(UserSession::FromResponse(answer));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -212,8 +213,8 @@ engine::Task<bool> AuthenticationController::LoginWithGamesAccount(std::string o
         if (*succeeded) {
             account::OstrelCreateUserSessionResponse answer = co_await client.CreateUserSessionAsync("");
             _authToken = co_await client.GetAuthToken(false);
-            _session.SetValue(UserSession::FromResponse(answer));
             StoreLoginType(LoginType::Games);
+            _session.SetValue(UserSession::FromResponse(answer));
             co_await PlayerData::SyncWithServer(Session());
             signedIn = true;
         } else {

@@ -12,10 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "account/game/AuthenticationController.h"
+#include "analytics/AnalyticsAppInfo.h"
+#include "analytics/game/AnalyticsLoggerProvider.h"
 #include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "engine/core/Engine.h"
+#include "engine/tasks/TaskHandle.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
@@ -89,6 +92,15 @@ TEST_F(ProfileSyncSessionTest, ARunsCoinsReachTheAccountsProfileOnTheServer) {
         return record && (*record)["wallet"]["Coins"] == coins;
     })) << "the server's profile holds the run's coins: " << (record ? record->dump() : "no record");
     EXPECT_EQ((*record)["highScore"]["Score"], reports[0].score);
+
+    // Analytics tells the events by the session's user, signed in anonymously.
+    game::AnalyticsLoggerProvider provider;
+    engine::TaskHandle<void> built = engine::Start(provider.Init());
+    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [&built] { return built.IsDone(); }));
+    std::shared_ptr<analytics::AnalyticsAppInfo> info = provider.GetAppInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->UserId(), userId);
+    EXPECT_FALSE(info->IsLoggedIn());
 }
 
 }  // namespace
