@@ -136,8 +136,7 @@ engine::Task<void> AccountConnectionView::PlayGamesLoginAsync() {
     _loggingIn = true;
     bool signedIn = co_await controller->LoginWithGamesAccount("SettingsScreen");
     if (!signedIn) {
-        engine::Log::Exception(std::make_exception_ptr(std::runtime_error("Failed to login with play games")), {},
-                               Tag);
+        engine::Log::Exception(std::make_exception_ptr(std::runtime_error("Failed to login with play games")), {}, Tag);
     }
     _loggingIn = false;
 }

@@ -66,8 +66,7 @@ void AuthenticationController::OnDestroy() {
 
 void AuthenticationController::Init() {
     std::string key = account::KeyManager::GetApplicationId(account::KeyManager::ApplicationIds::ApplicationKey);
-    std::string secret =
-        account::KeyManager::GetApplicationId(account::KeyManager::ApplicationIds::ApplicationSecret);
+    std::string secret = account::KeyManager::GetApplicationId(account::KeyManager::ApplicationIds::ApplicationSecret);
     Init(std::make_unique<account::Ostrel>(std::move(key), std::move(secret), false,
                                            engine::Settings::GetString("account.base_url")));
 }

@@ -238,8 +238,8 @@ TEST(ConcealIdentityTest, MasksTheMiddleQuarterToThreeQuarters) {
         std::string credential;
         std::string concealed;
     };
-    for (const Case& c : std::vector<Case>{{"", ""}, {"a", "*"}, {"ab", "**"}, {"abcd", "a***"},
-                                           {"abcdefghij", "ab******ij"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"", ""}, {"a", "*"}, {"ab", "**"}, {"abcd", "a***"}, {"abcdefghij", "ab******ij"}}) {
         std::string credential = c.credential;
         EXPECT_EQ(AuthenticationController::ConcealIdentity(credential), c.concealed) << c.credential;
         EXPECT_EQ(AuthenticationController::ConcealIdentity(credential), c.concealed) << "masking again";

@@ -18,8 +18,7 @@ std::string RewardClient::ClaimRewardBody::ToJson() const {
     return body.dump();
 }
 
-RewardClient::RedeemedRewardsResponseBody RewardClient::RedeemedRewardsResponseBody::FromJson(
-    const std::string& text) {
+RewardClient::RedeemedRewardsResponseBody RewardClient::RedeemedRewardsResponseBody::FromJson(const std::string& text) {
     std::string error;
     std::optional<nlohmann::json> json = engine::JsonText::Parse(text, engine::JsonText::MaxDepth(), &error);
     if (!json || !json->is_object()) {

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <string>
 
+#include "account/game/AuthenticationTest.h"
 #include "account/game/InAppRequestResponse.h"
 #include "account/game/ServerConstants.h"
 #include "account/game/ServerUtils.h"
-#include "account/game/AuthenticationTest.h"
 #include "engine/core/Settings.h"
 
 namespace game {

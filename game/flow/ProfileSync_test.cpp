@@ -29,9 +29,7 @@ protected:
         std::filesystem::remove(file);
         std::filesystem::remove(file + ".last");
     }
-    std::size_t Uploads() {
-        return _server.Services().Requests().EntriesFor("POST", "/v1/profiles").size();
-    }
+    std::size_t Uploads() { return _server.Services().Requests().EntriesFor("POST", "/v1/profiles").size(); }
     nlohmann::json ServerRecord() {
         std::optional<std::string> record = _server.Services().Games().Profile(Controller().Session()->UserId());
         return record ? nlohmann::json::parse(*record) : nlohmann::json::object();
@@ -46,11 +44,26 @@ TEST_F(ProfileSyncTest, TheRecordHoldsItsMembersInOrderUnderTheirNames) {
     for (const auto& [name, value] : record.items()) {
         names.push_back(name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"adTargetingPreference", "acceptedTermsVersion", "userBirthYear",
-                                               "wallet", "consumables", "characters", "usedCharacter",
-                                               "usedAccessory", "characterAccessories", "themes", "usedTheme",
-                                               "highScore", "missions", "tutorialDone", "masterVolume",
-                                               "musicVolume", "masterSFXVolume", "ftueLevel", "rank", "showAds"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"adTargetingPreference",
+                                               "acceptedTermsVersion",
+                                               "userBirthYear",
+                                               "wallet",
+                                               "consumables",
+                                               "characters",
+                                               "usedCharacter",
+                                               "usedAccessory",
+                                               "characterAccessories",
+                                               "themes",
+                                               "usedTheme",
+                                               "highScore",
+                                               "missions",
+                                               "tutorialDone",
+                                               "masterVolume",
+                                               "musicVolume",
+                                               "masterSFXVolume",
+                                               "ftueLevel",
+                                               "rank",
+                                               "showAds"}));
     EXPECT_EQ(record["wallet"].dump(), R"({"Coins":0,"Premia":0})");
     EXPECT_EQ(record["usedAccessory"], 0);
     EXPECT_EQ(record["missions"][0].size(), 4u);
@@ -76,10 +89,10 @@ TEST_F(ProfileSyncTest, AnUnsoundRecordChangesNothing) {
     PlayerData::Create();
     Profile().wallet.SetCoins(42);
     const std::vector<std::string> owned = Profile().characters;
-    for (const char* record : {R"({"wallet":null})", R"({"wallet":{"Coins":-1,"Premia":0}})",
-                               R"({"wallet":{"Coins":5},"usedCharacter":3})", R"({"themes":[],"usedTheme":0})",
-                               R"({"consumables":{"FLY":-2}})", R"({"highScore":{"Score":1e12}})",
-                               R"({"characters":"all"})", R"({"missions":[{"type":"PICKUP","max":-1}]})"}) {
+    for (const char* record :
+         {R"({"wallet":null})", R"({"wallet":{"Coins":-1,"Premia":0}})", R"({"wallet":{"Coins":5},"usedCharacter":3})",
+          R"({"themes":[],"usedTheme":0})", R"({"consumables":{"FLY":-2}})", R"({"highScore":{"Score":1e12}})",
+          R"({"characters":"all"})", R"({"missions":[{"type":"PICKUP","max":-1}]})"}) {
         EXPECT_THROW(Fill(record), std::runtime_error) << record;
         EXPECT_EQ(Profile().wallet.Coins(), 42) << record;
         EXPECT_EQ(Profile().characters, owned) << record;

@@ -230,9 +230,9 @@ std::string SerializablePlayerData::ToJson() const {
     json["characterAccessories"] = TextList(characterAccessories);
     json["themes"] = TextList(themes);
     json["usedTheme"] = usedTheme;
-    json["highScore"] = OrderedJson{
-        {"Character", highScore.Character ? OrderedJson(*highScore.Character) : OrderedJson(nullptr)},
-        {"Score", static_cast<float>(highScore.Score)}};
+    json["highScore"] =
+        OrderedJson{{"Character", highScore.Character ? OrderedJson(*highScore.Character) : OrderedJson(nullptr)},
+                    {"Score", static_cast<float>(highScore.Score)}};
     json["missions"] = OrderedJson::array();
     if (missions) {
         for (const SerializableMission& mission : *missions) {

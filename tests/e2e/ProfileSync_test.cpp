@@ -87,10 +87,12 @@ TEST_F(ProfileSyncSessionTest, ARunsCoinsReachTheAccountsProfileOnTheServer) {
     const std::int32_t coins = reports[0].coins;
     EXPECT_GT(coins, 0);
     std::optional<nlohmann::json> record;
-    EXPECT_TRUE(testsupport::StepUntil(GetEngine(), [&] {
-        record = ServerProfile(userId);
-        return record && (*record)["wallet"]["Coins"] == coins;
-    })) << "the server's profile holds the run's coins: " << (record ? record->dump() : "no record");
+    EXPECT_TRUE(testsupport::StepUntil(GetEngine(),
+                                       [&] {
+                                           record = ServerProfile(userId);
+                                           return record && (*record)["wallet"]["Coins"] == coins;
+                                       }))
+        << "the server's profile holds the run's coins: " << (record ? record->dump() : "no record");
     EXPECT_EQ((*record)["highScore"]["Score"], reports[0].score);
 
     // Analytics tells the events by the session's user, signed in anonymously.
