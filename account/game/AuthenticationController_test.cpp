@@ -55,14 +55,14 @@ TEST_F(ControllerStartTest, AnUnreachableServiceAtStartLeavesTheControllerReadyW
     InitController();
     EXPECT_TRUE(Controller().IsReady());
     EXPECT_FALSE(Controller().HasSession());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[AuthenticationController]"), 1);
 
     engine::Time::Advance(0.0, 2600.0);
     Step(3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "no refresh before 2700 s";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "[AuthenticationController]"), 1) << "no refresh before 2700 s";
     engine::Time::Advance(0.0, 100.0);
     Step(3);
-    EXPECT_TRUE(testsupport::StepUntil(GetEngine(), [&log] { return log.Count(engine::LogLevel::Error) == 2; }));
+    EXPECT_TRUE(testsupport::StepUntil(GetEngine(), [&log] { return log.Count(engine::LogLevel::Error, "[AuthenticationController]") == 2; }));
 }
 
 TEST_F(ControllerStartTest, TheStartUpSessionAndEachRefreshPublishANewObject) {
