@@ -116,6 +116,18 @@ TEST_F(AudioSourceTest, GainTakesTheGroupsAndTheDistanceToTheListener) {
     Step();
     ASSERT_EQ(backend.Voices().size(), 1u);
     EXPECT_NEAR(backend.Voices()[0].gain, 0.5f * 0.1f * 0.5f, 1e-6f);
+    EXPECT_NEAR(backend.Voices()[0].spatialGain, 0.5f, 1e-6f);
+    EXPECT_NEAR(backend.Voices()[0].angle, 90.0f, 1e-4f);
+
+    // Seen from the listener: behind, to the left; a half blend halves the fade and the turn.
+    source.GetTransform().SetPosition({0.0f, 3.0f, -15.0f});
+    Step();
+    EXPECT_NEAR(std::abs(backend.Voices()[0].angle), 180.0f, 1e-4f);
+    source.GetTransform().SetPosition({-15.0f, 0.0f, 0.0f});
+    source.SetSpatialBlend(0.5f);
+    Step();
+    EXPECT_NEAR(backend.Voices()[0].angle, -45.0f, 1e-4f);
+    EXPECT_NEAR(backend.Voices()[0].spatialGain, 0.75f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
