@@ -48,8 +48,9 @@ void AudioSource::Advance(double seconds, bool listenerPaused) {
     if (_heldByListener) {
         return;
     }
+    // One-shots follow the source's pitch as its clip does: a higher pitch ends them sooner.
     for (OneShot& shot : _oneShots) {
-        shot.time += seconds;
+        shot.time += seconds * std::max(0.0f, _pitch);
     }
     std::erase_if(_oneShots, [](const OneShot& shot) { return shot.time + kTimeTolerance >= shot.clip->Length(); });
     if (!_playing || _paused) {

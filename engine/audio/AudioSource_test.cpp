@@ -141,6 +141,16 @@ TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
     Step(6);
     EXPECT_TRUE(backend.Voices().empty());
     EXPECT_EQ(source.OneShotCount(), 2);
+
+    // At pitch 2 a 0.2 s clip is over in 0.1 s, and its clock counts seconds of the clip.
+    source.SetPitch(2.0f);
+    source.PlayOneShot(tick);
+    Step(2);
+    ASSERT_EQ(backend.Voices().size(), 1u);
+    EXPECT_NEAR(backend.Voices()[0].time, 4.0 / 30.0, 1e-6);
+    EXPECT_FLOAT_EQ(backend.Voices()[0].pitch, 2.0f);
+    Step(1);
+    EXPECT_TRUE(backend.Voices().empty());
 }
 
 }  // namespace
