@@ -48,8 +48,9 @@ void AudioSource::Advance(double seconds, bool listenerPaused) {
     if (_heldByListener) {
         return;
     }
+    // One-shots follow the source's pitch as its clip does: a higher pitch ends them sooner.
     for (OneShot& shot : _oneShots) {
-        shot.time += seconds;
+        shot.time += seconds * std::max(0.0f, _pitch);
     }
     std::erase_if(_oneShots, [](const OneShot& shot) { return shot.time + kTimeTolerance >= shot.clip->Length(); });
     if (!_playing || _paused) {
@@ -73,25 +74,32 @@ void AudioSource::Advance(double seconds, bool listenerPaused) {
     }
 }
 
-float AudioSource::Gain(float distanceGain) const {
+float AudioSource::SpatialGain(float distanceGain) const {
+    return 1.0f + (distanceGain - 1.0f) * std::clamp(_spatialBlend, 0.0f, 1.0f);
+}
+
+float AudioSource::Gain(float spatialGain) const {
     if (_mute) {
         return 0.0f;
     }
     const float group = _output ? _output->Gain() : 1.0f;
-    const float spatial = 1.0f + (distanceGain - 1.0f) * std::clamp(_spatialBlend, 0.0f, 1.0f);
-    return std::max(0.0f, _volume) * group * spatial;
+    return std::max(0.0f, _volume) * group * spatialGain;
 }
 
-void AudioSource::AppendVoices(std::vector<AudioVoice>& voices, float distanceGain) {
-    const float gain = Gain(distanceGain);
+void AudioSource::AppendVoices(std::vector<AudioVoice>& voices, float distanceGain, float angle) {
+    const float spatialGain = SpatialGain(distanceGain);
+    const float gain = Gain(spatialGain);
+    const float blend = std::clamp(_spatialBlend, 0.0f, 1.0f);
+    const float placed = angle * blend;
     const bool held = _heldByListener || _paused;
     if (_playing && _clip && _delay <= 0.0) {
-        voices.push_back(AudioVoice{_voiceId, _clip.get(), _time, gain, _pitch, _loop, _jumped, held});
+        voices.push_back(
+            AudioVoice{_voiceId, _clip.get(), _time, gain, spatialGain, placed, _pitch, _loop, _jumped, held});
         _jumped = false;
     }
     for (OneShot& shot : _oneShots) {
-        voices.push_back(AudioVoice{shot.id, shot.clip.get(), shot.time, gain, _pitch, false, shot.jumped,
-                                    _heldByListener});
+        voices.push_back(AudioVoice{shot.id, shot.clip.get(), shot.time, gain, spatialGain, placed, _pitch, false,
+                                    shot.jumped, _heldByListener});
         shot.jumped = false;
     }
 }

@@ -75,8 +75,9 @@ public:
 
     // The audio system's frame: moves the clocks on by `seconds` of real time.
     void Advance(double seconds, bool listenerPaused);
-    // Appends what sounds now; `distanceGain` is the listener's fade for this source.
-    void AppendVoices(std::vector<AudioVoice>& voices, float distanceGain);
+    // Appends what sounds now; `distanceGain` is the listener's fade for this source and
+    // `angle` its direction from the listener (degrees clockwise from ahead).
+    void AppendVoices(std::vector<AudioVoice>& voices, float distanceGain, float angle = 0.0f);
 
     static void RegisterType();
 
@@ -93,7 +94,9 @@ private:
         bool jumped = true;
     };
 
-    float Gain(float distanceGain) const;
+    float Gain(float spatialGain) const;
+    // The distance fade as far as the spatial blend lets it apply.
+    float SpatialGain(float distanceGain) const;
 
     std::shared_ptr<AudioClip> _clip;
     std::shared_ptr<AudioMixerGroup> _output;

@@ -116,6 +116,18 @@ TEST_F(AudioSourceTest, GainTakesTheGroupsAndTheDistanceToTheListener) {
     Step();
     ASSERT_EQ(backend.Voices().size(), 1u);
     EXPECT_NEAR(backend.Voices()[0].gain, 0.5f * 0.1f * 0.5f, 1e-6f);
+    EXPECT_NEAR(backend.Voices()[0].spatialGain, 0.5f, 1e-6f);
+    EXPECT_NEAR(backend.Voices()[0].angle, 90.0f, 1e-4f);
+
+    // Seen from the listener: behind, to the left; a half blend halves the fade and the turn.
+    source.GetTransform().SetPosition({0.0f, 3.0f, -15.0f});
+    Step();
+    EXPECT_NEAR(std::abs(backend.Voices()[0].angle), 180.0f, 1e-4f);
+    source.GetTransform().SetPosition({-15.0f, 0.0f, 0.0f});
+    source.SetSpatialBlend(0.5f);
+    Step();
+    EXPECT_NEAR(backend.Voices()[0].angle, -45.0f, 1e-4f);
+    EXPECT_NEAR(backend.Voices()[0].spatialGain, 0.75f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
@@ -129,6 +141,16 @@ TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
     Step(6);
     EXPECT_TRUE(backend.Voices().empty());
     EXPECT_EQ(source.OneShotCount(), 2);
+
+    // At pitch 2 a 0.2 s clip is over in 0.1 s, and its clock counts seconds of the clip.
+    source.SetPitch(2.0f);
+    source.PlayOneShot(tick);
+    Step(2);
+    ASSERT_EQ(backend.Voices().size(), 1u);
+    EXPECT_NEAR(backend.Voices()[0].time, 4.0 / 30.0, 1e-6);
+    EXPECT_FLOAT_EQ(backend.Voices()[0].pitch, 2.0f);
+    Step(1);
+    EXPECT_TRUE(backend.Voices().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +41,15 @@ AudioBackend& AudioSystem::Backend() {
     return state.backend != nullptr ? *state.backend : state.headless;
 }
 
+float AudioSystem::DirectionAngle(const Transform& listener, Vector3 offset) {
+    const float right = Vector3::Dot(offset, listener.Right());
+    const float ahead = Vector3::Dot(offset, listener.Forward());
+    if (right == 0.0f && ahead == 0.0f) {
+        return 0.0f;
+    }
+    return std::atan2(right, ahead) * (180.0f / std::numbers::pi_v<float>);
+}
+
 float AudioSystem::DistanceGain(const AudioSource& source, float distance) {
     const float minDistance = std::max(source.MinDistance(), 0.0001f);
     const float maxDistance = std::max(source.MaxDistance(), minDistance);
@@ -59,11 +70,14 @@ void AudioSystem::Step(double realDelta) {
     for (AudioSource* source : state.sources) {
         source->Advance(realDelta, paused);
         float gain = 1.0f;
+        float angle = 0.0f;
         if (listener != nullptr && source->SpatialBlend() > 0.0f) {
-            const float distance = Vector3::Distance(source->GetTransform().Position(), listener->GetTransform().Position());
-            gain = DistanceGain(*source, distance);
+            const Transform& ears = listener->GetTransform();
+            const Vector3 offset = source->GetTransform().Position() - ears.Position();
+            gain = DistanceGain(*source, offset.Magnitude());
+            angle = DirectionAngle(ears, offset);
         }
-        source->AppendVoices(state.voices, gain);
+        source->AppendVoices(state.voices, gain, angle);
     }
     Backend().Mix(state.voices);
 }

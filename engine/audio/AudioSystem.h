@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/audio/AudioVoice.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
 class AudioBackend;
 class AudioListener;
 class AudioSource;
+class Transform;
 
 class AudioSystem {
 public:
@@ -28,6 +30,9 @@ public:
     static std::vector<AudioListener*> Listeners();
     // The fade of a spatial source at `distance`: 1 within its minimum distance.
     static float DistanceGain(const AudioSource& source, float distance);
+    // Degrees clockwise from the listener's forward to `offset` (source minus listener) seen
+    // from above: 0 ahead, 90 right, -90 left, 180 behind.
+    static float DirectionAngle(const Transform& listener, Vector3 offset);
 
     static std::uint64_t NextVoiceId();
     static void AddSource(AudioSource& source);

@@ -16,6 +16,12 @@ struct AudioVoice {
     double time = 0.0;
     // Linear: the source's volume, its groups and its distance to the listener together.
     float gain = 1.0f;
+    // The part of `gain` that is the distance to the listener (1 for a source that is not
+    // spatial), for a device that places the sound itself.
+    float spatialGain = 1.0f;
+    // Where the sound comes from: degrees clockwise from the listener's forward (0 ahead, 90 to
+    // the right, -90 to the left), drawn towards 0 as the spatial blend falls; 0 when not spatial.
+    float angle = 0.0f;
     float pitch = 1.0f;
     bool loop = false;
     // Started or moved since the last mix: the device must jump to `time`.

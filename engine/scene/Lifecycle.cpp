@@ -24,6 +24,8 @@ struct World {
     std::vector<Ref<SceneObject>> batchObjects;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> startBuffer;
+    // The components of the objects being woken, nested wakes each at the end of it.
+    std::vector<Ref<Component>> wakeSnapshot;
     // What waits for its Start can only become ready by an edit of the hierarchy (an object
     // shown, a parent changed), an enable, or being added: while none of those happened since
     // the last look, the list is not walked again.
@@ -156,13 +158,17 @@ void Lifecycle::Wake(SceneObject& root) {
         if (!object.ActiveInHierarchy()) {
             return;
         }
-        // Copy: a hook may add components to its own object.
-        std::vector<Ref<Component>> components;
+        // A snapshot: a hook may add components to its own object. A wake that a hook starts
+        // takes its own part after this one's and gives it back, so activating an object (a
+        // pooled sound source, a pooled coin) allocates nothing once the buffer has grown.
+        std::vector<Ref<Component>>& snapshot = W().wakeSnapshot;
+        const std::size_t first = snapshot.size();
         for (auto& c : object._components) {
-            components.emplace_back(c.get());
+            snapshot.emplace_back(c.get());
         }
-        for (auto& ref : components) {
-            Component* c = ref.Get();
+        const std::size_t end = snapshot.size();
+        for (std::size_t i = first; i < end; ++i) {
+            Component* c = snapshot[i].Get();
             if (c == nullptr || c->_destroyRequested || !object.ActiveInHierarchy()) {
                 continue;
             }
@@ -172,11 +178,13 @@ void Lifecycle::Wake(SceneObject& root) {
                 W().startsChanged = true;
                 Invoke(*c, "Awake", [c] { c->Awake(); });
             }
-            if (ref && c->_enabled && !c->_enableHooked && !c->_destroyRequested && object.ActiveInHierarchy()) {
+            if (snapshot[i] && c->_enabled && !c->_enableHooked && !c->_destroyRequested &&
+                object.ActiveInHierarchy()) {
                 c->_enableHooked = true;
                 Invoke(*c, "OnEnable", [c] { c->OnEnable(); });
             }
         }
+        snapshot.erase(snapshot.begin() + static_cast<std::ptrdiff_t>(first), snapshot.end());
     });
 }
 

@@ -68,6 +68,46 @@ protected:
     std::vector<std::string> starts;
 };
 
+// Notes its OnEnable; `onEnable` runs after the note.
+class EnableNote : public Component {
+public:
+    EnableNote(std::vector<std::string>* notes, std::string label) : _notes(notes), _label(std::move(label)) {}
+    std::function<void()> onEnable;
+
+protected:
+    void OnEnable() override {
+        _notes->push_back(_label);
+        if (onEnable) {
+            onEnable();
+        }
+    }
+
+private:
+    std::vector<std::string>* _notes;
+    std::string _label;
+};
+
+// A hook that wakes another object while its own is woken: both objects' components are
+// enabled once each, the other's inside the hook, and a component the hook adds is not skipped.
+TEST_F(LifecycleTest, AWakeStartedInsideAWakeEnablesEveryComponentOnce) {
+    std::vector<std::string> enabled;
+    SceneObject& other = SceneObject::Create("other");
+    other.AddComponent<EnableNote>(&enabled, "other.1");
+    other.AddComponent<EnableNote>(&enabled, "other.2");
+    other.SetActive(false);
+    SceneObject& first = SceneObject::Create("first");
+    first.SetActive(false);
+    auto& waker = first.AddComponent<EnableNote>(&enabled, "first.1");
+    first.AddComponent<EnableNote>(&enabled, "first.2");
+    waker.onEnable = [&] {
+        other.SetActive(true);
+        first.AddComponent<EnableNote>(&enabled, "first.added");
+    };
+    enabled.clear();
+    first.SetActive(true);
+    EXPECT_EQ(enabled, (std::vector<std::string>{"first.1", "other.1", "other.2", "first.added", "first.2"}));
+}
+
 // Pooled objects are woken and put away before their first frame; frame after frame they wait
 // for their enable, ahead of what a Start adds meanwhile, and each starts exactly once.
 TEST_F(LifecycleTest, ComponentsPutAwayBeforeTheirStartWaitInOrderWhileOthersStart) {

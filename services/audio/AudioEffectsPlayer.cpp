@@ -17,7 +17,8 @@ std::shared_ptr<IReadOnlyAudioEventHandler> AudioEffectsPlayer::PlayAudio(
     AudioPoolController::Source source = _poolController->Pool().Get();
     auto group = audioEvent && audioEvent->AudioMixerOutput() ? audioEvent->AudioMixerOutput() : _audioMixerGroup;
     auto handler = AudioEventHandler::Create(
-        audioEvent, *source, std::move(group), [this](AudioEventHandler& h) { Unregister(h); }, objectToFollow);
+        audioEvent, *source, std::move(group), [this](AudioEventHandler& h) { Unregister(h); }, objectToFollow,
+        TakeUnused());
     if (handler->State() == AudioEventState::Ready) {
         if (objectToFollow != nullptr && _softParentSystem) {
             _softParentSystem->Register(source->GetTransform(), *objectToFollow);
@@ -35,7 +36,26 @@ void AudioEffectsPlayer::Unregister(AudioEventHandler& handler) {
     if (handler.IsFollowing() && _softParentSystem && handler.AudioSourceTransform() != nullptr) {
         _softParentSystem->Unregister(*handler.AudioSourceTransform());
     }
-    std::erase_if(_eventHandlers, [&handler](const auto& live) { return live.get() == &handler; });
+    auto live = std::find_if(_eventHandlers.begin(), _eventHandlers.end(),
+                             [&handler](const auto& entry) { return entry.get() == &handler; });
+    if (live == _eventHandlers.end()) {
+        return;
+    }
+    if (_idleHandlers.size() < kMaxIdleHandlers) {
+        _idleHandlers.push_back(std::move(*live));
+    }
+    _eventHandlers.erase(live);
+}
+
+std::shared_ptr<AudioEventHandler> AudioEffectsPlayer::TakeUnused() {
+    auto unused = std::find_if(_idleHandlers.begin(), _idleHandlers.end(),
+                               [](const auto& idle) { return idle.use_count() == 1; });
+    if (unused == _idleHandlers.end()) {
+        return nullptr;
+    }
+    std::shared_ptr<AudioEventHandler> handler = std::move(*unused);
+    _idleHandlers.erase(unused);
+    return handler;
 }
 
 std::shared_ptr<AudioEventHandler> AudioEffectsPlayer::LivePlaying(const IReadOnlyAudioEventHandler* handle) const {

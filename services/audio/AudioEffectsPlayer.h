@@ -1,6 +1,8 @@
 #pragma once
 // AudioEffectsPlayer: one-shot or looping effects on pooled sources, optionally following an
-// object; a finished effect hands its source back by itself.
+// object; a finished effect hands its source back by itself. Finished handlers that no caller
+// holds any more are set up again for later effects, so a steady stream of one-shots (the
+// coins of a run) allocates nothing.
 
 #include <memory>
 #include <vector>
@@ -32,8 +34,14 @@ public:
 private:
     void Unregister(AudioEventHandler& handler);
     std::shared_ptr<AudioEventHandler> LivePlaying(const IReadOnlyAudioEventHandler* handle) const;
+    // A finished handler only this player holds, taken out of the idle list; null when none.
+    std::shared_ptr<AudioEventHandler> TakeUnused();
+
+    // More idle handlers than effects ever sound at once are not kept.
+    static constexpr std::size_t kMaxIdleHandlers = 32;
 
     std::vector<std::shared_ptr<AudioEventHandler>> _eventHandlers;
+    std::vector<std::shared_ptr<AudioEventHandler>> _idleHandlers;
     AudioPoolController* _poolController = nullptr;
     engine::Ref<SoftParenting> _softParentSystem;
     std::shared_ptr<engine::AudioMixerGroup> _audioMixerGroup;

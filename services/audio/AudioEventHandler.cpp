@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tasks/Awaitables.h"
-#include "engine/tasks/Task.h"
+#include "services/audio/AudioFinishClock.h"
 
 namespace audio {
 namespace {
@@ -33,8 +32,9 @@ std::shared_ptr<AudioEventHandler> AudioEventHandler::Create(std::shared_ptr<con
                                                              engine::AudioSource& audioSource,
                                                              std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
                                                              EndCallback onAudioEndReached,
-                                                             engine::Transform* objectToFollow) {
-    auto handler = std::make_shared<AudioEventHandler>();
+                                                             engine::Transform* objectToFollow,
+                                                             std::shared_ptr<AudioEventHandler> unused) {
+    std::shared_ptr<AudioEventHandler> handler = unused ? std::move(unused) : std::make_shared<AudioEventHandler>();
     handler->_eventData = std::move(eventData);
     handler->_onAudioEndReached = std::move(onAudioEndReached);
     handler->Construct(audioSource, std::move(mixerGroup), objectToFollow);
@@ -43,7 +43,12 @@ std::shared_ptr<AudioEventHandler> AudioEventHandler::Create(std::shared_ptr<con
 
 void AudioEventHandler::Construct(engine::AudioSource& source, std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
                                   engine::Transform* objectToFollow) {
-    _taskCanceller = std::make_unique<engine::CancellationTokenSource>();
+    _finishWaitId = 0;
+    _objectToFollow = {};
+    _clipName.clear();
+    _originalVolume = 0.0f;
+    _eventDurationInSeconds = 0.0f;
+    _clipLengthInSeconds = 0.0f;
     _audioSource = engine::Ref<engine::AudioSource>(&source);
     _audioSourceTransform = engine::Ref<engine::Transform>(&source.GetTransform());
     source.SetOutputAudioMixerGroup(std::move(mixerGroup));
@@ -98,27 +103,21 @@ void AudioEventHandler::Play() {
     }
 }
 
-namespace {
-
-engine::Task<void> WaitToFinish(std::weak_ptr<AudioEventHandler> handler, int milliseconds,
-                                engine::CancellationToken token, std::function<void(AudioEventHandler&)> finish) {
-    co_await engine::Delay(milliseconds, token);
-    if (auto live = handler.lock()) {
-        live->Stop();
-        finish(*live);
-    }
-}
-
-}  // namespace
-
 // The wait counts whole seconds of clip and then the delay on top, so a delayed sound is
 // heard to its end rather than cut when the delay reaches the rounded-up clip length.
 void AudioEventHandler::StartFinishWait() {
     const int clipMilliseconds = static_cast<int>(std::ceil(_clipLengthInSeconds)) * 1000;
     const int delayMilliseconds = static_cast<int>(std::lround(_eventData->DelaySeconds() * 1000.0f));
-    WaitToFinish(weak_from_this(), clipMilliseconds + delayMilliseconds, _taskCanceller->Token(),
-                 [](AudioEventHandler& handler) { handler.Finish(); })
-        .Forget();
+    _finishWaitId = AudioFinishClock::Schedule((clipMilliseconds + delayMilliseconds) / 1000.0, weak_from_this());
+}
+
+void AudioEventHandler::OnFinishWaitOver(std::uint64_t id) {
+    if (id == 0 || id != _finishWaitId) {
+        return;
+    }
+    _finishWaitId = 0;
+    Stop();
+    Finish();
 }
 
 void AudioEventHandler::Stop() {
@@ -150,9 +149,8 @@ void AudioEventHandler::SetVolume(float volume) {
 
 void AudioEventHandler::Dispose() {
     _state = AudioEventState::Finished;
-    if (_taskCanceller && !_taskCanceller->IsCancellationRequested()) {
-        _taskCanceller->Cancel();
-    }
+    AudioFinishClock::Cancel(_finishWaitId);
+    _finishWaitId = 0;
     _onFinish.Clear();
     if (ComponentLifecycleListener* listener = _eventListener.Get()) {
         listener->Dispose();

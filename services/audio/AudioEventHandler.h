@@ -1,7 +1,8 @@
 #pragma once
 // AudioEventHandler: one play of an audio event on a pooled source. It plays after the event's
 // delay, may end with the object it follows, finishes by itself once the clip can have been
-// heard and then hands the source back through the player's end callback. Never reused.
+// heard and then hands the source back through the player's end callback. A player may set up
+// a finished handler again for its next sound, but only one that nobody else holds any more.
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/tasks/Cancellation.h"
+#include <cstdint>
 #include "services/audio/ComponentLifecycleListener.h"
 #include "services/audio/IReadOnlyAudioEventHandler.h"
 
@@ -26,11 +27,14 @@ public:
     AudioEventHandler& operator=(const AudioEventHandler&) = delete;
 
     // Configures the source; a handler whose event leaves no clip is Finished on return, its
-    // end callback already called. Made shared, as the finish wait watches it.
+    // end callback already called. Made shared, as the finish wait watches it. `unused`, when
+    // given, is a finished handler that only the caller holds: it is set up again instead of a
+    // new one being made.
     static std::shared_ptr<AudioEventHandler> Create(std::shared_ptr<const AAudioEventData> eventData,
                                                      engine::AudioSource& audioSource,
                                                      std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
-                                                     EndCallback onAudioEndReached, engine::Transform* objectToFollow);
+                                                     EndCallback onAudioEndReached, engine::Transform* objectToFollow,
+                                                     std::shared_ptr<AudioEventHandler> unused = nullptr);
 
     void Play();
     void Stop();
@@ -53,6 +57,9 @@ public:
     engine::EventId SubscribeOnFinish(std::function<void()> callback) override { return _onFinish.Add(std::move(callback)); }
     void UnsubscribeOnFinish(engine::EventId id) override { _onFinish.Remove(id); }
 
+    // The finish clock's call once the wait `id` is over; a wait of an earlier play is ignored.
+    void OnFinishWaitOver(std::uint64_t id);
+
 private:
     void Construct(engine::AudioSource& source, std::shared_ptr<engine::AudioMixerGroup> mixerGroup,
                    engine::Transform* objectToFollow);
@@ -66,7 +73,7 @@ private:
     engine::Ref<engine::Transform> _objectToFollow;
     engine::Ref<ComponentLifecycleListener> _eventListener;
     EndCallback _onAudioEndReached;
-    std::unique_ptr<engine::CancellationTokenSource> _taskCanceller;
+    std::uint64_t _finishWaitId = 0;  // the pending finish wait, 0 for none
     engine::Event<> _onFinish;
     std::string _clipName;
     float _originalVolume = 0.0f;

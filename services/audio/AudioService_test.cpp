@@ -122,5 +122,25 @@ TEST_F(AudioServiceTest, EffectsEndByThemselvesAndStaleHandlesAreIgnored) {
     EXPECT_EQ(pool.Pool().CountInactive(), inactive) << "a failed event hands its source back";
 }
 
+TEST_F(AudioServiceTest, AFinishedEffectNobodyHoldsIsSetUpAgainAndAHeldOneNever) {
+    auto coin = Event(Clip(0.3f));
+    const IReadOnlyAudioEventHandler* first = service.PlayAudioEffect(coin, nullptr).get();
+    Step(31);
+    auto second = service.PlayAudioEffect(coin, nullptr);
+    EXPECT_EQ(second.get(), first) << "the finished one, no longer held, plays the next effect";
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_NEAR(second->EventDurationInSeconds(), 0.3f, 1e-6f);
+
+    Step(31);
+    EXPECT_EQ(second->State(), AudioEventState::Finished);
+    auto third = service.PlayAudioEffect(coin, nullptr);
+    EXPECT_NE(third.get(), second.get()) << "a handle its caller still holds keeps its finished state";
+    EXPECT_EQ(second->State(), AudioEventState::Finished);
+    Step(29);
+    EXPECT_TRUE(third->IsPlaying());
+    Step(1);
+    EXPECT_EQ(third->State(), AudioEventState::Finished) << "a set-up handler finishes on time";
+}
+
 }  // namespace
 }  // namespace audio

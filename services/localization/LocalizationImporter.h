@@ -1,22 +1,16 @@
 #pragma once
-// Builds language tables for the service: from the embedded texts now, from the remote texts
-// when an update runs.
+// Builds language tables for the service: from the embedded texts at start-up, from the remote
+// texts (or, when they cannot be had, the last cached ones) when an update runs.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/tasks/Task.h"
 #include "services/localization/LocalizationMap.h"
 #include "services/localization/LocalizationSettings.h"
+#include "services/localization/RemoteLocalizationFetcher.h"
 
 namespace localization {
-
-// This build has no remote source of texts.
-class RemoteLocalizationUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class LocalizationImporter {
 public:
@@ -26,12 +20,17 @@ public:
     // LanguageNotFoundInEmbeddedFile) or the document is not valid XML.
     LocalizationMap ImportEmbeddedLocalization(const std::string& language) const;
 
-    // The remote texts of the language. The remote fetch with its cache is not part of this
-    // build yet: the task fails with RemoteLocalizationUnavailable, so an update keeps the
-    // embedded texts.
-    engine::Task<LocalizationMap> ImportUpdatedLocalization(const std::string& language);
+    // The remote texts of the language (the cached ones while the server's file is unchanged).
+    // A downloaded text is cached only once it has parsed. When the remote texts cannot be had
+    // the last cached ones are used (logged as a fallback); the task fails when there are none
+    // either, or they do not parse (their ETag is then dropped, so the next start downloads).
+    engine::Task<LocalizationMap> ImportUpdatedLocalization(std::string language);
+    engine::Task<LocalizationMap> RemoteImport(std::string language);
 
 private:
+    LocalizationMap ImportCachedLocalization(const std::string& language);
+
+    RemoteLocalizationFetcher _remoteLocalizationFetcher;
     std::shared_ptr<SerializedLocalizationData> _serializedLocalizationData;
 };
 

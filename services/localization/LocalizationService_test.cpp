@@ -125,22 +125,25 @@ TEST_F(LocalizationServiceTest, WithoutEmbeddedDataOrWithoutSettingsEveryTextIsI
 }
 
 TEST_F(LocalizationServiceTest, AFailedRemoteUpdateKeepsTheEmbeddedTexts) {
+    engine::Settings::Set("localization.base_url", "http://127.0.0.1:1/texts/");  // nothing listens there
     UseSettings(false);
     ASSERT_TRUE(Service().TryInitializeLocalizationMap("en"));
-    Step(2);
-    EXPECT_EQ(log.Count("RemoteLocalizationUnavailable"), 1);
-    EXPECT_EQ(Service().TryGetLocalizedString("Play", ""), "Play");
-
     engine::TaskHandle<bool> waited = engine::Start(Service().WaitForCompletedLocalization());
-    Step(1);
+    StepUntil([&waited] { return waited.IsDone(); }, 300);
     ASSERT_TRUE(waited.IsDone());
     EXPECT_FALSE(waited.Result());
+    EXPECT_EQ(log.Count("[Localization][Request - DownloadRemote] Failed with status code 0"), 3);
+    EXPECT_EQ(log.Count("[Localization] Using fallback"), 1);
+    EXPECT_EQ(log.Count("UnreadableLocalizationCache"), 1) << "no cache to fall back on";
+    EXPECT_EQ(Service().TryGetLocalizedString("Play", ""), "Play");
 }
 
 TEST_F(LocalizationServiceTest, SkippingRemoteStartsNoUpdate) {
+    engine::Settings::Set("localization.base_url", "http://127.0.0.1:1/texts/");
     Service().TryInitializeLocalizationMap("en");
-    Step(2);
-    EXPECT_EQ(log.Count("RemoteLocalizationUnavailable"), 0);
+    Step(20);
+    EXPECT_EQ(log.Count("Localization Download has failed"), 0);
+    EXPECT_EQ(log.Count("Cache is not up to date"), 0);
 }
 
 TEST_F(LocalizationServiceTest, TheShippedTextsHoldEveryKeyTheGameNamesInEveryLanguage) {
