@@ -1,5 +1,8 @@
 #include "game/GameTypes.h"
 
+#include "billing/game/IAPProductsManager.h"
+#include "billing/game/InAppAnalyticsProvider.h"
+#include "billing/game/InAppPurchaseConsumerProvider.h"
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -144,6 +147,11 @@ void RegisterGameTypes() {
     PlayAnimatorOnTrigger::RegisterType();
     CoinMultipliedBehavior::RegisterType();
     WaitAndStopEmit::RegisterType();
+
+    IAPProduct::RegisterType();
+    IAPProductsManager::RegisterType();
+    InAppPurchaseConsumerProvider::RegisterType();
+    InAppAnalyticsProvider::RegisterType();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
 #include "analytics/game/AnalyticsStartUp.h"
+#include "billing/BillingTypes.h"
+#include "billing/game/BillingStartUp.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -23,6 +25,7 @@ void RegisterTypes() {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
+    billing::RegisterBillingTypes();
     game::RegisterGameTypes();
 }
 
@@ -44,6 +47,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     RegisterTypes();
     foundation::MainThreadRunner::Install();
     game::InstallAnalyticsLoggers();
+    game::InstallBillingStore();
     if (options.seed) {
         engine::Random::InitState(*options.seed);
         // The track reseeds at each run's start; from this setting, not the clock.

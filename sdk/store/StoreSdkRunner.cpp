@@ -1,0 +1,9 @@
+#include "sdk/store/StoreSdkRunner.h"
+
+#include "sdk/store/StoreSdk.h"
+
+namespace sdk {
+
+void StoreSdkRunner::Update() { StoreSdk::Tick(); }
+
+}  // namespace sdk
