@@ -4,6 +4,7 @@
 
 #include "billing/BillingJson.h"
 #include "billing/StringUtil.h"
+#include "foundation/utils/EnumNameTable.h"
 
 namespace billing {
 namespace {
@@ -52,55 +53,11 @@ constexpr std::array<const char*, 38> kMessages = {
     "Internal Error",
 };
 
-constexpr std::array<const char*, BillingData::kStatusCount> kNames = {
-    "Success",
-    "PendingPurchaseSuccess",
-    "SkuNotFound",
-    "FailToRegisterOnOstrel",
-    "ServiceTimeout",
-    "ClientServerConnectionLost",
-    "ClientServerObserverDestroyed",
-    "AppPaused",
-    "FeatureNotSupported",
-    "ServiceDisconnected",
-    "UserCanceled",
-    "ServiceUnavailable",
-    "BillingUnavailable",
-    "ItemUnavailable",
-    "DeveloperError",
-    "ItemAlreadyOwned",
-    "ItemNotOwned",
-    "NoPurchaseFound",
-    "NoProductsFound",
-    "PurchaseNotValidatedByApp",
-    "PurchaseAlreadyConsumedByApp",
-    "ErrorToFetchProducts",
-    "Unauthorized",
-    "InternalOstrelError",
-    "JsonParsingError",
-    "OstrelBadRequestError",
-    "OstrelBillingInitializationError",
-    "OstrelBillingPersistenceError",
-    "OstrelBillingDeserializationError",
-    "AppStoreInitializationError",
-    "AppStoreAvailabilityError",
-    "AppStoreRemoteError",
-    "AppStoreTransactionError",
-    "AppStorePurchaseRegistrationError",
-    "AppStoreRegisterError",
-    "AppStoreRequestError",
-    "Deferred",
-    "UnknownError",
-    "SkuIsNullOrEmpty",
-    "EmptyProducts",
-    "PlayBillingPurchaseUpdateFailed",
-};
 
 }  // namespace
 
-const char* BillingData::StatusName(BillingStatusEnum code) {
-    auto index = static_cast<std::int32_t>(code);
-    return index >= 0 && index < kStatusCount ? kNames[static_cast<std::size_t>(index)] : "";
+std::string_view BillingData::StatusName(BillingStatusEnum code) {
+    return foundation::EnumNameTable<BillingStatusEnum>::NameOf(code).value_or(std::string_view());
 }
 
 BillingStatus::BillingStatus(Code_t code) : BillingStatus(code, std::string(), std::string()) {}

@@ -25,7 +25,7 @@ TEST(BillingStatusTest, MessagesFollowTheTableAndCodesAbove37AreUnknown) {
     }
     for (int code = 0; code < BillingData::kStatusCount; ++code) {
         EXPECT_FALSE(BillingStatus::GetMessage(static_cast<Code>(code)).empty());
-        EXPECT_STRNE(BillingData::StatusName(static_cast<Code>(code)), "");
+        EXPECT_FALSE(BillingData::StatusName(static_cast<Code>(code)).empty());
     }
     EXPECT_EQ(BillingStatus(Code::Deferred).Message(), "Transaction was deferred");
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "billing/BillingLogger.h"
+#include "foundation/ActionExtensions.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Preferences.h"
 #include "engine/tasks/Awaitables.h"
@@ -13,13 +14,6 @@ namespace billing {
 namespace {
 
 using Code = BillingData::BillingStatusEnum;
-
-template <class Callback, class... Args>
-void Fire(const Callback& callback, Args&&... args) {
-    if (callback) {
-        callback(std::forward<Args>(args)...);
-    }
-}
 
 engine::Task<void> RunAfter(int milliseconds, std::function<void()> action) {
     co_await engine::Delay(milliseconds, engine::DelayType::Unscaled);
@@ -138,7 +132,7 @@ void ZtCoreBillingManager::Initialize(const std::string& token, const std::strin
             _appPurchaseConsumer->Init();
             RedeliverAtStart();
         }
-        Fire(onResult, status);
+        foundation::ActionExtensions::Fire(onResult, status);
     });
 }
 
@@ -226,14 +220,14 @@ void ZtCoreBillingManager::GetPurchases(PurchasesCallback onSuccess, StatusCallb
             for (const BillingPurchase& purchase : purchases) {
                 _nonConsumablePurchasesHelper->PersistIfDoesNotExist(GetProduct(purchase.Sku()), purchase);
             }
-            Fire(onSuccess, purchases);
+            foundation::ActionExtensions::Fire(onSuccess, purchases);
         },
         [this, alive, onFailure](const BillingStatus& status) {
             if (alive.expired()) {
                 return;
             }
             BillingLogger::SensitiveLog(Tag(), "GetPurchases -> Error requesting purchases. Message: " + status.Message());
-            Fire(onFailure, status);
+            foundation::ActionExtensions::Fire(onFailure, status);
         });
 }
 
@@ -335,7 +329,7 @@ void ZtCoreBillingManager::BuyWith(bool subscription, const BillingProduct& prod
         }
         attempt->deferred = true;
         LogComplete(purchase.Id(), attempt->offer, purchase.Sku(), false, BillingStatus(Code::Deferred));
-        Fire(onDeferred);
+        foundation::ActionExtensions::Fire(onDeferred);
     };
     if (subscription) {
         _billingSdk->RequestSubscription(sku, success, failure, deferred);

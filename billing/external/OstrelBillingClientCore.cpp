@@ -1,18 +1,25 @@
 #include "billing/external/OstrelBillingClientCore.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "billing/BillingJson.h"
-#include "billing/StringUtil.h"
 #include "engine/core/Settings.h"
 #include "engine/web/WebRequest.h"
 
 namespace billing {
 namespace {
 
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+// The general reader's rule: member names match without regard to letter case.
 const Json* FindIgnoringCase(const Json& object, std::string_view name) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (StringUtil::EqualsIgnoringCase(it.key(), name)) {
+        if (SameName(it.key(), name)) {
             return &it.value();
         }
     }

@@ -1,6 +1,7 @@
 #include "billing/store/OstrelBillingImpl.h"
 
 #include "billing/BillingLogger.h"
+#include "foundation/ActionExtensions.h"
 #include "billing/StoreRecords.h"
 #include "billing/store/OstrelBillingPlugins.h"
 #include "engine/types/TypeRegistry.h"
@@ -9,13 +10,6 @@ namespace billing {
 namespace {
 
 using Code = BillingData::BillingStatusEnum;
-
-template <class Callback, class... Args>
-void Fire(const Callback& callback, Args&&... args) {
-    if (callback) {
-        callback(std::forward<Args>(args)...);
-    }
-}
 
 std::optional<std::vector<BillingPurchase>> ReadPurchases(const std::string& text) {
     std::optional<Json> document = BillingJson::Parse(text);
@@ -64,16 +58,16 @@ std::optional<BillingStatus> OstrelBillingImpl::ReadStatusUpdate(const std::stri
 void OstrelBillingImpl::Init(const std::string& token, const std::string& userId, StatusCallback onUpdate) {
     auto onSuccess = [onUpdate](const std::string& text) {
         BillingLogger::Log(Tag, "--- Init --- Ostrel billing initialized. Message: " + text);
-        Fire(onUpdate, BillingStatus(Code::Success));
+        foundation::ActionExtensions::Fire(onUpdate, BillingStatus(Code::Success));
     };
     auto onFailure = [onUpdate](const std::string& text) {
         BillingLogger::Log(Tag, "--- Init --- Ostrel billing NOT initialized. Error: " + text);
-        Fire(onUpdate, BillingStatus(Code::ServiceUnavailable));
+        foundation::ActionExtensions::Fire(onUpdate, BillingStatus(Code::ServiceUnavailable));
     };
     auto onStatus = [onUpdate](const std::string& text) {
         BillingLogger::Log(Tag, "--- Init --- Ostrel billing Status update. Message: " + text);
         if (std::optional<BillingStatus> status = ReadStatusUpdate(text)) {
-            Fire(onUpdate, *status);
+            foundation::ActionExtensions::Fire(onUpdate, *status);
         }
     };
     Plugin().Init(token, userId, onSuccess, onFailure, onStatus);
@@ -89,14 +83,14 @@ void OstrelBillingImpl::GetProduct(const std::string& sku, ProductCallback onSuc
         std::optional<BillingProduct> product = BillingProduct::Parse(text);
         if (!product) {
             BillingLogger::Log(Tag, "--- GetProduct --- Error to get product info. Error: unreadable answer");
-            Fire(onFailure, Unreadable());
+            foundation::ActionExtensions::Fire(onFailure, Unreadable());
             return;
         }
-        Fire(onSuccess, *product);
+        foundation::ActionExtensions::Fire(onSuccess, *product);
     };
     auto failure = [onFailure](const std::string& text) {
         BillingLogger::Log(Tag, "--- GetProduct --- Error to get product info. Error: " + text);
-        Fire(onFailure, BillingStatus::FromFailureText(text));
+        foundation::ActionExtensions::Fire(onFailure, BillingStatus::FromFailureText(text));
     };
     Plugin().GetProduct(sku, success, failure);
 }
@@ -118,7 +112,7 @@ void OstrelBillingImpl::RequestPurchaseWith(bool subscription, const std::string
                                       : "--- RequestPurchase --- Error to purchase sku (";
     auto failure = [onPurchaseFailed, prefix, sku](const std::string& text) {
         BillingLogger::Log(Tag, prefix + sku + "). Error: " + text);
-        Fire(onPurchaseFailed, BillingStatus::FromFailureText(text));
+        foundation::ActionExtensions::Fire(onPurchaseFailed, BillingStatus::FromFailureText(text));
     };
     auto success = [onPurchaseSuccess, failure](const std::string& text) {
         BillingLogger::SensitiveLog(Tag, text);
@@ -127,11 +121,11 @@ void OstrelBillingImpl::RequestPurchaseWith(bool subscription, const std::string
             failure("JsonParsingError");
             return;
         }
-        Fire(onPurchaseSuccess, *purchase);
+        foundation::ActionExtensions::Fire(onPurchaseSuccess, *purchase);
     };
     auto deferred = [onDeferred](const std::string& text) {
         BillingLogger::SensitiveLog(Tag, text);
-        Fire(onDeferred, BillingPurchase::Parse(text).value_or(BillingPurchase()));
+        foundation::ActionExtensions::Fire(onDeferred, BillingPurchase::Parse(text).value_or(BillingPurchase()));
     };
     if (subscription) {
         Plugin().BuySubscription(sku, success, failure, deferred);
@@ -145,7 +139,7 @@ void OstrelBillingImpl::RequestPurchaseRestore() { Plugin().RestorePurchases(); 
 void OstrelBillingImpl::GetRegisteredPurchases(PurchasesCallback onSuccess, StatusCallback onFailure) {
     auto failure = [onFailure](const std::string& text) {
         BillingLogger::Log(Tag, "--- GetRegisteredPurchases --- Error getting purchases. Error: " + text);
-        Fire(onFailure, BillingStatus::FromFailureText(text));
+        foundation::ActionExtensions::Fire(onFailure, BillingStatus::FromFailureText(text));
     };
     auto success = [onSuccess, failure](const std::string& text) {
         BillingLogger::SensitiveLog(Tag, text);
@@ -154,7 +148,7 @@ void OstrelBillingImpl::GetRegisteredPurchases(PurchasesCallback onSuccess, Stat
             failure("JsonParsingError");
             return;
         }
-        Fire(onSuccess, *purchases);
+        foundation::ActionExtensions::Fire(onSuccess, *purchases);
     };
     Plugin().FetchPurchases(success, failure);
 }
@@ -163,7 +157,7 @@ void OstrelBillingImpl::FetchProducts(const std::vector<std::string>& availableS
                                       StatusCallback onFailure) {
     auto failure = [onFailure](const std::string& text) {
         BillingLogger::Log(Tag, "--- FetchProducts --- Error getting products. Error: " + text);
-        Fire(onFailure, BillingStatus::FromFailureText(text));
+        foundation::ActionExtensions::Fire(onFailure, BillingStatus::FromFailureText(text));
     };
     auto success = [onSuccess, failure](const std::string& text) {
         BillingLogger::SensitiveLog(Tag, text);
@@ -172,7 +166,7 @@ void OstrelBillingImpl::FetchProducts(const std::vector<std::string>& availableS
             failure("JsonParsingError");
             return;
         }
-        Fire(onSuccess, data->products);
+        foundation::ActionExtensions::Fire(onSuccess, data->products);
     };
     if (_pluginGiven) {
         _ostrelBillingPlugin->FetchProducts(availableSkus, success, failure);
