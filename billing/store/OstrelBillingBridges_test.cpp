@@ -5,6 +5,7 @@
 #include "billing/store/OstrelBillingPlugins.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Log.h"
+#include "sdk/store/StoreQuestion.h"
 
 namespace billing::testing {
 namespace {
@@ -127,6 +128,28 @@ TEST_F(BridgeTest, TheIosBridgeHandsTheNativeFunctionsOneTextArray) {
     EXPECT_EQ(calls[2][3], "OnStatusUpdate");
     EXPECT_EQ(calls[2][4], "a");
     EXPECT_TRUE(log.Contains("Fetching products: {\"skuList\":[\"a\",\"b\"]}"));
+}
+
+TEST_F(BridgeTest, TheDesktopStoreAsksInTheWindowAndChargesOnlyOnYes) {
+    InstallStore(sdk::StoreSdkOptions::Desktop(TestProducts()));
+    CreateManager();
+    InitializeAndWait();
+    auto declined = StartBuy("premia_pack_small");
+    ASSERT_TRUE(Until([] { return sdk::StoreSdk::IsAsking(); }));
+    EXPECT_EQ(sdk::StoreQuestion::Question(), "Buy for $0.99?");
+    sdk::StoreSdk::AnswerQuestion(false);
+    ASSERT_TRUE(Until([declined] { return declined->has_value(); }));
+    EXPECT_EQ((*declined)->Status().Code(), Code::UserCanceled);
+    EXPECT_FALSE(sdk::StoreQuestion::IsShowing());
+    EXPECT_TRUE(sdk::StoreSdk::Purchases().empty());
+
+    auto accepted = StartBuy("premia_pack_medium");
+    ASSERT_TRUE(Until([] { return sdk::StoreSdk::IsAsking(); }));
+    EXPECT_EQ(sdk::StoreQuestion::Question(), "Buy for $4.99?");
+    sdk::StoreSdk::AnswerQuestion(true);
+    ASSERT_TRUE(Until([accepted] { return accepted->has_value(); }));
+    EXPECT_EQ((*accepted)->Status().Code(), Code::Success);
+    EXPECT_EQ(sdk::StoreSdk::Purchases().size(), 1u);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ engine::Ref<engine::SceneObject>& Current() {
     return current;
 }
 
+std::string& Shown() {
+    static std::string shown;
+    return shown;
+}
+
 engine::SceneObject& Label(engine::SceneObject& parent, const std::string& text, int size) {
     engine::SceneObject& label = engine::SceneObject::Create("Label", &parent.GetTransform());
     auto& rect = label.AddComponent<engine::RectTransform>();
@@ -59,6 +64,7 @@ void StoreQuestion::Show(const std::string& question) {
     AddButton(canvas, "Yes", -170, true);
     AddButton(canvas, "No", 170, false);
     Current() = &canvas;
+    Shown() = question;
 }
 
 void StoreQuestion::Hide() {
@@ -66,8 +72,11 @@ void StoreQuestion::Hide() {
         engine::Destroy(*current);
     }
     Current().Reset();
+    Shown().clear();
 }
 
 bool StoreQuestion::IsShowing() { return static_cast<bool>(Current()); }
+
+std::string StoreQuestion::Question() { return IsShowing() ? Shown() : std::string(); }
 
 }  // namespace sdk

@@ -11,6 +11,8 @@ public:
     static void Show(const std::string& question);
     static void Hide();
     static bool IsShowing();
+    // The question shown, "" when none.
+    static std::string Question();
 };
 
 }  // namespace sdk
