@@ -53,8 +53,9 @@ std::int32_t BillingJson::Int(const Json& object, const char* name) {
     }
     if (found->is_number_unsigned()) {
         auto value = found->get<std::uint64_t>();
-        return value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) ? 0
-                                                                                            : static_cast<std::int32_t>(value);
+        return value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                   ? 0
+                   : static_cast<std::int32_t>(value);
     }
     auto value = found->get<std::int64_t>();
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {

@@ -18,7 +18,9 @@ std::string_view Bare(std::string_view tag) {
 
 }  // namespace
 
-void BillingLogger::Log(std::string_view tag, std::string_view message) { engine::Log::Info(message, Bare(tag)); }
+void BillingLogger::Log(std::string_view tag, std::string_view message) {
+    engine::Log::Info(message, Bare(tag));
+}
 
 void BillingLogger::Warning(std::string_view tag, std::string_view message) {
     engine::Log::Warning(message, Bare(tag));

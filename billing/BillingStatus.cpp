@@ -53,7 +53,6 @@ constexpr std::array<const char*, 38> kMessages = {
     "Internal Error",
 };
 
-
 }  // namespace
 
 std::string_view BillingData::StatusName(BillingStatusEnum code) {

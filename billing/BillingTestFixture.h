@@ -152,8 +152,9 @@ protected:
     // Starts a purchase; its report lands in the slot.
     ReportSlot StartBuy(const std::string& sku) {
         auto slot = std::make_shared<std::optional<BillingPurchaseReport>>();
-        manager->BuyProduct(sku, "offer", "group", "location", "trigger", "checkout",
-                            [slot](const BillingPurchaseReport& r) { *slot = r; }, [this] { ++deferrals; });
+        manager->BuyProduct(
+            sku, "offer", "group", "location", "trigger", "checkout",
+            [slot](const BillingPurchaseReport& r) { *slot = r; }, [this] { ++deferrals; });
         return slot;
     }
 

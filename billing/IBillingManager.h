@@ -29,9 +29,8 @@ public:
                                               const std::string& location, const std::string& trigger,
                                               const std::string& checkoutId) = 0;
     virtual void BuyProduct(const BillingProduct& billingProduct, const std::string& offerName,
-                            const std::string& offerGroupName, const std::string& location,
-                            const std::string& trigger, const std::string& checkoutId, ReportCallback onFinished,
-                            DeferredCallback onDeferred) = 0;
+                            const std::string& offerGroupName, const std::string& location, const std::string& trigger,
+                            const std::string& checkoutId, ReportCallback onFinished, DeferredCallback onDeferred) = 0;
     virtual void BuyProduct(const std::string& sku, const std::string& offerName, const std::string& offerGroupName,
                             const std::string& location, const std::string& trigger, const std::string& checkoutId,
                             ReportCallback onFinished, DeferredCallback onDeferred) = 0;

@@ -101,7 +101,9 @@ std::optional<BillingPurchase> BillingPurchase::Parse(std::string_view text) {
     return object ? std::optional<BillingPurchase>(FromJson(*object)) : std::nullopt;
 }
 
-std::string BillingQueryProductsData::ToJsonText() const { return WriteList(products, "products"); }
+std::string BillingQueryProductsData::ToJsonText() const {
+    return WriteList(products, "products");
+}
 
 std::optional<BillingQueryProductsData> BillingQueryProductsData::Parse(std::string_view text) {
     std::optional<Json> object = BillingJson::ParseObject(text);
@@ -111,7 +113,9 @@ std::optional<BillingQueryProductsData> BillingQueryProductsData::Parse(std::str
     return BillingQueryProductsData(ReadList<BillingProduct>(*object, "products"));
 }
 
-std::string BillingQueryPurchasesData::ToJsonText() const { return WriteList(purchases, "purchases"); }
+std::string BillingQueryPurchasesData::ToJsonText() const {
+    return WriteList(purchases, "purchases");
+}
 
 std::optional<BillingQueryPurchasesData> BillingQueryPurchasesData::Parse(std::string_view text) {
     std::optional<Json> object = BillingJson::ParseObject(text);

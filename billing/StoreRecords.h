@@ -46,7 +46,11 @@ public:
     std::string errorCode;
 };
 
-enum class OstrelBillingInitObserverSignal { BillingInitialized = 0, BillingUnavailable = 1, PurchaseInitializationFailed = 2 };
+enum class OstrelBillingInitObserverSignal {
+    BillingInitialized = 0,
+    BillingUnavailable = 1,
+    PurchaseInitializationFailed = 2
+};
 
 // {"skuList": [...]}, the iOS fetch argument.
 class OstrelBillingSkuList {

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "billing/BillingLogger.h"
-#include "foundation/ActionExtensions.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Preferences.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/TypeRegistry.h"
+#include "foundation/ActionExtensions.h"
 
 namespace billing {
 namespace {
@@ -33,7 +33,9 @@ Interface* Resolve(const engine::Ref<engine::Component>& provider, const char* m
     return resolved;
 }
 
-bool IsSuccess(Code code) { return code == Code::Success || code == Code::PendingPurchaseSuccess; }
+bool IsSuccess(Code code) {
+    return code == Code::Success || code == Code::PendingPurchaseSuccess;
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void ZtCoreBillingManager::Awake() {
     if (IsDuplicate()) {
         return;
     }
-    _appPurchaseConsumer = Resolve<IAppPurchaseConsumer>(_billingAppPurchaseConsumer,
-                                                          "StoreManager requires an IAppPurchaseConsumer implementation.");
+    _appPurchaseConsumer = Resolve<IAppPurchaseConsumer>(
+        _billingAppPurchaseConsumer, "StoreManager requires an IAppPurchaseConsumer implementation.");
     _billingSdk = Resolve<IBilling>(_billingSdkProvider, "StoreManager requires an IBilling implementation.");
     _analyticsImpl =
         Resolve<IAnalyticsProvider>(_analyticsProvider, "StoreManager requires an IAnalyticsProvider implementation.");
@@ -226,7 +228,8 @@ void ZtCoreBillingManager::GetPurchases(PurchasesCallback onSuccess, StatusCallb
             if (alive.expired()) {
                 return;
             }
-            BillingLogger::SensitiveLog(Tag(), "GetPurchases -> Error requesting purchases. Message: " + status.Message());
+            BillingLogger::SensitiveLog(Tag(),
+                                        "GetPurchases -> Error requesting purchases. Message: " + status.Message());
             foundation::ActionExtensions::Fire(onFailure, status);
         });
 }
@@ -263,8 +266,9 @@ void ZtCoreBillingManager::BuySubscription(const std::string& sku, const std::st
                                            const std::string& trigger, const std::string& checkoutId,
                                            ReportCallback onFinished, DeferredCallback onDeferred) {
     if (sku.empty() || GetProduct(sku) == nullptr) {
-        Answer(onFinished, BillingPurchaseReport(BillingStatus(sku.empty() ? Code::SkuIsNullOrEmpty : Code::SkuNotFound),
-                                                 "", offerName, offerGroupName, location, trigger, std::nullopt));
+        Answer(onFinished,
+               BillingPurchaseReport(BillingStatus(sku.empty() ? Code::SkuIsNullOrEmpty : Code::SkuNotFound), "",
+                                     offerName, offerGroupName, location, trigger, std::nullopt));
         return;
     }
     BuySubscription(*GetProduct(sku), offerName, offerGroupName, location, trigger, checkoutId, std::move(onFinished),
@@ -319,9 +323,9 @@ void ZtCoreBillingManager::BuyWith(bool subscription, const BillingProduct& prod
             return;
         }
         LogComplete(attempt->requestGuid, attempt->offer, attempt->sku, false, status);
-        Answer(attempt->TakeCaller(), BillingPurchaseReport(status, "", attempt->offer.offerName,
-                                                            attempt->offer.offerGroupName, attempt->offer.location,
-                                                            attempt->offer.trigger, attempt->requestGuid));
+        Answer(attempt->TakeCaller(),
+               BillingPurchaseReport(status, "", attempt->offer.offerName, attempt->offer.offerGroupName,
+                                     attempt->offer.location, attempt->offer.trigger, attempt->requestGuid));
     };
     auto deferred = [this, alive, attempt, onDeferred](const BillingPurchase& purchase) {
         if (alive.expired()) {
@@ -350,13 +354,13 @@ void ZtCoreBillingManager::StartStoreTimeout(std::shared_ptr<Attempt> attempt) {
             return;
         }
         attempt->timedOut = true;
-        BillingLogger::Warning(Tag(), "The store did not answer the purchase of " + attempt->sku +
-                                          " in time; its pending entry stays");
+        BillingLogger::Warning(
+            Tag(), "The store did not answer the purchase of " + attempt->sku + " in time; its pending entry stays");
         BillingStatus status(Code::ServiceTimeout);
         LogComplete(attempt->requestGuid, attempt->offer, attempt->sku, false, status);
-        Answer(attempt->TakeCaller(), BillingPurchaseReport(status, "", attempt->offer.offerName,
-                                                            attempt->offer.offerGroupName, attempt->offer.location,
-                                                            attempt->offer.trigger, attempt->requestGuid));
+        Answer(attempt->TakeCaller(),
+               BillingPurchaseReport(status, "", attempt->offer.offerName, attempt->offer.offerGroupName,
+                                     attempt->offer.location, attempt->offer.trigger, attempt->requestGuid));
     }));
 }
 
@@ -380,8 +384,9 @@ void ZtCoreBillingManager::TryToConsumePendingPurchase(const PersistedProduct& e
                 return;
             }
             _pendingPurchasesHelper->RemoveProductFromPersistence(entry.sku);
-            Answer(onFinished, BillingPurchaseReport(BillingStatus(Code::NoPurchaseFound), "", offer.offerName,
-                                                     offer.offerGroupName, offer.location, offer.trigger, std::nullopt));
+            Answer(onFinished,
+                   BillingPurchaseReport(BillingStatus(Code::NoPurchaseFound), "", offer.offerName,
+                                         offer.offerGroupName, offer.location, offer.trigger, std::nullopt));
         },
         [this, alive, entry, offer, onFinished](const BillingStatus& status) {
             if (alive.expired()) {
@@ -397,8 +402,7 @@ void ZtCoreBillingManager::TryToConsumePendingPurchase(const PersistedProduct& e
         });
 }
 
-void ZtCoreBillingManager::ForceConsumePendingPurchases(const std::string& offerName,
-                                                        const std::string& offerGroupName,
+void ZtCoreBillingManager::ForceConsumePendingPurchases(const std::string& offerName, const std::string& offerGroupName,
                                                         const std::string& location, const std::string& trigger,
                                                         const std::string& checkoutId) {
     std::vector<PersistedProduct> entries = _pendingPurchasesHelper->GetAllPendingPurchases();
@@ -559,11 +563,10 @@ void ZtCoreBillingManager::LogComplete(const std::string& requestId, const Offer
                                        bool success, const BillingStatus& status) {
     const BillingProduct* product = GetProduct(sku);
     try {
-        _analyticsImpl->LogPurchaseComplete(requestId, offer.offerName, offer.offerGroupName,
-                                            product ? product->Price() : 0.0f, product ? product->CurrencyCode() : "",
-                                            sku, GetBillingPlatform(), offer.location, offer.trigger, success,
-                                            status.Code(), status.FailureReason(), status.ErrorDescription(),
-                                            offer.checkoutId);
+        _analyticsImpl->LogPurchaseComplete(
+            requestId, offer.offerName, offer.offerGroupName, product ? product->Price() : 0.0f,
+            product ? product->CurrencyCode() : "", sku, GetBillingPlatform(), offer.location, offer.trigger, success,
+            status.Code(), status.FailureReason(), status.ErrorDescription(), offer.checkoutId);
     } catch (const std::exception& error) {
         BillingLogger::Warning(Tag(), std::string("The purchase completion event failed: ") + error.what());
     }

@@ -28,7 +28,8 @@ TEST_F(BillingTest, ABuyOfAnEmptyOrUnknownSkuTouchesNeitherStoreNorPendingNorAna
     CreateManager();
     InitializeAndWait();
     std::size_t storeCalls = StoreSdk::CallLog().size();
-    for (auto [sku, code] : {std::pair<std::string, Code>{"", Code::SkuIsNullOrEmpty}, {"no_such_sku", Code::SkuNotFound}}) {
+    for (auto [sku, code] :
+         {std::pair<std::string, Code>{"", Code::SkuIsNullOrEmpty}, {"no_such_sku", Code::SkuNotFound}}) {
         std::optional<BillingPurchaseReport> report = Buy(sku);
         ASSERT_TRUE(report);
         EXPECT_EQ(report->Status().Code(), code);
@@ -263,7 +264,8 @@ TEST_F(BillingTest, AStartThatFailsReportsItAndLeavesBillingUninitialised) {
     InstallStore(options);
     CreateManager();
     std::vector<BillingStatus> statuses;
-    manager->Initialize("t", "u", {"premia_pack_small"}, [&statuses](const BillingStatus& s) { statuses.push_back(s); });
+    manager->Initialize("t", "u", {"premia_pack_small"},
+                        [&statuses](const BillingStatus& s) { statuses.push_back(s); });
     ASSERT_TRUE(Until([&statuses] { return statuses.size() == 2; }));
     EXPECT_EQ(statuses[0].Code(), Code::PlayBillingPurchaseUpdateFailed);
     EXPECT_EQ(statuses[0].FailureReason(), "E");

@@ -7,7 +7,9 @@
 namespace billing {
 namespace {
 
-engine::Task<ProductList> NoProducts() { co_return std::nullopt; }
+engine::Task<ProductList> NoProducts() {
+    co_return std::nullopt;
+}
 
 engine::Task<ProductList> FetchWith(std::shared_ptr<IOstrelExternalBillingPlugin> plugin) {
     if (!plugin) {
@@ -59,7 +61,9 @@ void OstrelExternalBillingImpl::Init(BillingExternalType type, const OstrelExter
     _ostrelExternalBillingPlugin->Init(config, token);
 }
 
-engine::Task<ProductList> OstrelExternalBillingImpl::FetchProducts() { return FetchWith(_ostrelExternalBillingPlugin); }
+engine::Task<ProductList> OstrelExternalBillingImpl::FetchProducts() {
+    return FetchWith(_ostrelExternalBillingPlugin);
+}
 
 void OstrelExternalBillingImpl::UpdateToken(const std::string& token) {
     if (_ostrelExternalBillingPlugin) {

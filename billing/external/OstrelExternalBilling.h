@@ -47,7 +47,8 @@ public:
 class IExternalBilling {
 public:
     virtual ~IExternalBilling() = default;
-    virtual void Init(BillingExternalType type, const OstrelExternalBillingConfig& config, const std::string& token) = 0;
+    virtual void Init(BillingExternalType type, const OstrelExternalBillingConfig& config,
+                      const std::string& token) = 0;
     virtual engine::Task<ProductList> FetchProducts() = 0;
     virtual void UpdateToken(const std::string& token) = 0;
 };

@@ -36,7 +36,9 @@ engine::Task<void> ZtCoreExternalBillingManager::InitializeAsync(OstrelExternalB
     _isInitialized = true;
 }
 
-void ZtCoreExternalBillingManager::UpdateToken(const std::string& token) { _externalBilling->UpdateToken(token); }
+void ZtCoreExternalBillingManager::UpdateToken(const std::string& token) {
+    _externalBilling->UpdateToken(token);
+}
 
 std::optional<BillingProduct> ZtCoreExternalBillingManager::GetProduct(const std::string& sku) const {
     if (!_availableProducts) {

@@ -8,14 +8,22 @@ AccountSeam::Hooks& Current() {
     return hooks;
 }
 
-engine::Task<void> NoLogin() { co_return; }
+engine::Task<void> NoLogin() {
+    co_return;
+}
 
 }  // namespace
 
-void AccountSeam::Set(Hooks hooks) { Current() = std::move(hooks); }
-void AccountSeam::Reset() { Current() = Hooks{}; }
+void AccountSeam::Set(Hooks hooks) {
+    Current() = std::move(hooks);
+}
+void AccountSeam::Reset() {
+    Current() = Hooks{};
+}
 
-bool AccountSeam::IsReady() { return Current().isReady && Current().isReady(); }
+bool AccountSeam::IsReady() {
+    return Current().isReady && Current().isReady();
+}
 
 std::optional<AccountSession> AccountSeam::Session() {
     return Current().session ? Current().session() : std::nullopt;

@@ -22,14 +22,14 @@
 #include "engine/assets/Template.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Settings.h"
-#include "foundation/FoundationTypes.h"
-#include "services/audio/AudioTypes.h"
-#include "services/localization/LocalizationTypes.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
 #include "sdk/store/StoreSdk.h"
+#include "services/audio/AudioTypes.h"
+#include "services/localization/LocalizationTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TestHttpServer.h"  // StepUntil
@@ -105,10 +105,13 @@ protected:
     // Buys as the shop card does: on a registered purchase the wallet goes into the profile.
     ReportSlot StartBuy(const std::string& sku) {
         auto slot = std::make_shared<std::optional<billing::BillingPurchaseReport>>();
-        products->BuyProduct(sku, [slot](const billing::BillingPurchaseReport& report) {
-            IAPProductsManager::ApplyPurchase(report);
-            *slot = report;
-        }, nullptr);
+        products->BuyProduct(
+            sku,
+            [slot](const billing::BillingPurchaseReport& report) {
+                IAPProductsManager::ApplyPurchase(report);
+                *slot = report;
+            },
+            nullptr);
         return slot;
     }
 

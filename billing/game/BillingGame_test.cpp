@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "billing/game/BillingGameFixture.h"
+#include "billing/game/InAppAnalyticsProvider.h"
 #include "billing/game/InAppPurchaseConsumerProvider.h"
 #include "billing/game/PurchaseErrorHelper.h"
-#include "billing/game/InAppAnalyticsProvider.h"
 #include "engine/bridge/JavaClassDefinition.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Log.h"
@@ -28,10 +28,11 @@ protected:
     // One registration through the game's consumer, to its answer.
     Answer Register(const std::string& purchaseId, const std::string& sku) {
         auto answer = std::make_shared<Answer>();
-        consumer.ProcessPurchase(purchaseId, sku, [answer](const billing::BillingStatus& status, const std::string& json) {
-            answer->status = status;
-            answer->json = json;
-        });
+        consumer.ProcessPurchase(purchaseId, sku,
+                                 [answer](const billing::BillingStatus& status, const std::string& json) {
+                                     answer->status = status;
+                                     answer->json = json;
+                                 });
         Until([answer] { return answer->status.has_value(); });
         return *answer;
     }
@@ -110,9 +111,8 @@ TEST_F(ConsumerTest, NoSessionIsAnUnknownErrorAndSubscriptionsAreNeverAnswered) 
     AccountSeam::Set({[] { return true; }, [] { return std::optional<AccountSession>(); }, nullptr});
     EXPECT_EQ(Register("t", "premia_pack_small").status->Code(), Code::UnknownError);
     bool answered = false;
-    consumer.ProcessSubscription("t", "s", [&answered](const billing::BillingStatus&, const std::string&) {
-        answered = true;
-    });
+    consumer.ProcessSubscription("t", "s",
+                                 [&answered](const billing::BillingStatus&, const std::string&) { answered = true; });
     Step(5);
     EXPECT_FALSE(answered);
 }
@@ -120,11 +120,13 @@ TEST_F(ConsumerTest, NoSessionIsAnUnknownErrorAndSubscriptionsAreNeverAnswered) 
 TEST(PurchaseErrorHelperTest, TheTextNamesTheCodeInThreeDigits) {
     EXPECT_EQ(PurchaseErrorHelper::ComposedErrorMessage(Code::Deferred),
               "An error occurred while processing your purchase. Please, try again later. Code: 036");
-    for (auto [code, digits] : {std::pair{Code::SkuIsNullOrEmpty, "038"}, {Code::EmptyProducts, "039"},
-                                {Code::PlayBillingPurchaseUpdateFailed, "040"}, {Code::AppPaused, "007"}}) {
-        EXPECT_EQ(PurchaseErrorHelper::ComposedErrorMessage(code),
-                  std::string("An error occurred while processing your purchase. Please, try again later. Code: ") +
-                      digits);
+    for (auto [code, digits] : {std::pair{Code::SkuIsNullOrEmpty, "038"},
+                                {Code::EmptyProducts, "039"},
+                                {Code::PlayBillingPurchaseUpdateFailed, "040"},
+                                {Code::AppPaused, "007"}}) {
+        EXPECT_EQ(
+            PurchaseErrorHelper::ComposedErrorMessage(code),
+            std::string("An error occurred while processing your purchase. Please, try again later. Code: ") + digits);
     }
     EXPECT_EQ(PurchaseErrorHelper::ComposedErrorMessage(Code::UserCanceled), "Transaction cancelled by user Code: 010");
     EXPECT_EQ(PurchaseErrorHelper::LocalizedErrorMessage(Code::PurchaseNotValidatedByApp),
@@ -134,7 +136,8 @@ TEST(PurchaseErrorHelperTest, TheTextNamesTheCodeInThreeDigits) {
 TEST_F(BillingGameTest, PurchaseAnalyticsReportSuccessesToAttributionAndMapEveryReason) {
     using Reason = analytics::PurchaseFailure::Reason;
     EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::PendingPurchaseSuccess), Reason::None);
-    EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::PurchaseAlreadyConsumedByApp), Reason::PurchaseAlreadyConsumedByApp);
+    EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::PurchaseAlreadyConsumedByApp),
+              Reason::PurchaseAlreadyConsumedByApp);
     EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::AppPaused), Reason::Unknown);
     EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::BillingUnavailable), Reason::StoreNotInitialized);
     EXPECT_EQ(InAppAnalyticsProvider::ReasonOf(Code::InternalOstrelError), Reason::FailToRegisterOnServer);
@@ -151,8 +154,9 @@ TEST_F(BillingGameTest, PurchaseAnalyticsReportSuccessesToAttributionAndMapEvery
                                             attribution);
     InAppAnalyticsProvider provider;
     auto complete = [&provider](Code code, bool success) {
-        provider.LogPurchaseComplete("r", "o", "g", 0.99f, "USD", "s", billing::BillingData::BillingPlatformType::PlayStore,
-                                     "l", "t", success, code, "", "", "c");
+        provider.LogPurchaseComplete("r", "o", "g", 0.99f, "USD", "s",
+                                     billing::BillingData::BillingPlatformType::PlayStore, "l", "t", success, code, "",
+                                     "", "c");
     };
     complete(Code::PendingPurchaseSuccess, true);
     complete(Code::PurchaseAlreadyConsumedByApp, false);
@@ -166,8 +170,8 @@ TEST_F(BillingGameTest, APurchaseBeforeBillingIsReadyIsAnsweredAFailure) {
     std::shared_ptr<engine::Template> billing = engine::Assets::Load<engine::Template>("billing/BillingServices");
     IAPProductsManager* notStarted = billing->Instantiate().GetComponent<IAPProductsManager>();
     std::optional<billing::BillingPurchaseReport> report;
-    notStarted->BuyProduct("premia_pack_small", [&report](const billing::BillingPurchaseReport& r) { report = r; },
-                           nullptr);
+    notStarted->BuyProduct(
+        "premia_pack_small", [&report](const billing::BillingPurchaseReport& r) { report = r; }, nullptr);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Status().Code(), Code::ServiceUnavailable);
     EXPECT_EQ(notStarted->GetLocalizedPrice("premia_pack_small"), "") << "an unknown price is empty, never a crash";

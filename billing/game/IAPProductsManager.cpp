@@ -29,7 +29,9 @@ std::vector<std::string> IAPProductsManager::Skus() const {
     return skus;
 }
 
-void IAPProductsManager::Init() { StartRoutine(StartUp()); }
+void IAPProductsManager::Init() {
+    StartRoutine(StartUp());
+}
 
 engine::Task<void> IAPProductsManager::StartUp() {
     co_await engine::WaitUntil([] { return AccountSeam::IsReady(); });
@@ -123,7 +125,9 @@ void IAPProductsManager::RegisterType() {
 }
 
 void IAPProduct::RegisterType() {
-    engine::TypeBuilder<IAPProduct>("IAPProduct").Field("_icon", &IAPProduct::_icon).Field("_hcAmount", &IAPProduct::_hcAmount);
+    engine::TypeBuilder<IAPProduct>("IAPProduct")
+        .Field("_icon", &IAPProduct::_icon)
+        .Field("_hcAmount", &IAPProduct::_hcAmount);
 }
 
 }  // namespace game

@@ -40,34 +40,62 @@ Reason InAppAnalyticsProvider::ReasonOf(Code status) {
         case Code::FailToRegisterOnOstrel:
         case Code::InternalOstrelError:
             return Reason::FailToRegisterOnServer;
-        case Code::ServiceTimeout: return Reason::ServiceTimeout;
-        case Code::FeatureNotSupported: return Reason::FeatureNotSupported;
-        case Code::ServiceDisconnected: return Reason::ServiceDisconnected;
-        case Code::UserCanceled: return Reason::UserCancelled;
-        case Code::ServiceUnavailable: return Reason::ServiceUnavailable;
-        case Code::BillingUnavailable: return Reason::StoreNotInitialized;
-        case Code::ItemUnavailable: return Reason::UnavailableOnApp;
-        case Code::DeveloperError: return Reason::DeveloperError;
-        case Code::ItemAlreadyOwned: return Reason::ItemAlreadyOwned;
-        case Code::ItemNotOwned: return Reason::ItemNotOwned;
-        case Code::NoPurchaseFound: return Reason::NoPurchaseFound;
-        case Code::PurchaseNotValidatedByApp: return Reason::PurchaseNotValidatedByApp;
-        case Code::PurchaseAlreadyConsumedByApp: return Reason::PurchaseAlreadyConsumedByApp;
-        case Code::ErrorToFetchProducts: return Reason::PurchasingUnavailable;
-        case Code::Unauthorized: return Reason::Unauthorized;
-        case Code::JsonParsingError: return Reason::JsonParsingError;
-        case Code::OstrelBadRequestError: return Reason::OstrelBadRequestError;
-        case Code::OstrelBillingInitializationError: return Reason::OstrelBillingInitializationError;
-        case Code::OstrelBillingPersistenceError: return Reason::OstrelBillingPersistenceError;
-        case Code::OstrelBillingDeserializationError: return Reason::OstrelBillingDeserializationError;
-        case Code::AppStoreInitializationError: return Reason::AppStoreInitializationError;
-        case Code::AppStoreAvailabilityError: return Reason::AppStoreAvailabilityError;
-        case Code::AppStoreRemoteError: return Reason::AppStoreRemoteError;
-        case Code::AppStoreTransactionError: return Reason::AppStoreTransactionError;
-        case Code::AppStorePurchaseRegistrationError: return Reason::AppStorePurchaseRegistrationError;
-        case Code::AppStoreRegisterError: return Reason::AppStoreRegisterError;
-        case Code::AppStoreRequestError: return Reason::AppStoreRequestError;
-        case Code::Deferred: return Reason::Deferred;
+        case Code::ServiceTimeout:
+            return Reason::ServiceTimeout;
+        case Code::FeatureNotSupported:
+            return Reason::FeatureNotSupported;
+        case Code::ServiceDisconnected:
+            return Reason::ServiceDisconnected;
+        case Code::UserCanceled:
+            return Reason::UserCancelled;
+        case Code::ServiceUnavailable:
+            return Reason::ServiceUnavailable;
+        case Code::BillingUnavailable:
+            return Reason::StoreNotInitialized;
+        case Code::ItemUnavailable:
+            return Reason::UnavailableOnApp;
+        case Code::DeveloperError:
+            return Reason::DeveloperError;
+        case Code::ItemAlreadyOwned:
+            return Reason::ItemAlreadyOwned;
+        case Code::ItemNotOwned:
+            return Reason::ItemNotOwned;
+        case Code::NoPurchaseFound:
+            return Reason::NoPurchaseFound;
+        case Code::PurchaseNotValidatedByApp:
+            return Reason::PurchaseNotValidatedByApp;
+        case Code::PurchaseAlreadyConsumedByApp:
+            return Reason::PurchaseAlreadyConsumedByApp;
+        case Code::ErrorToFetchProducts:
+            return Reason::PurchasingUnavailable;
+        case Code::Unauthorized:
+            return Reason::Unauthorized;
+        case Code::JsonParsingError:
+            return Reason::JsonParsingError;
+        case Code::OstrelBadRequestError:
+            return Reason::OstrelBadRequestError;
+        case Code::OstrelBillingInitializationError:
+            return Reason::OstrelBillingInitializationError;
+        case Code::OstrelBillingPersistenceError:
+            return Reason::OstrelBillingPersistenceError;
+        case Code::OstrelBillingDeserializationError:
+            return Reason::OstrelBillingDeserializationError;
+        case Code::AppStoreInitializationError:
+            return Reason::AppStoreInitializationError;
+        case Code::AppStoreAvailabilityError:
+            return Reason::AppStoreAvailabilityError;
+        case Code::AppStoreRemoteError:
+            return Reason::AppStoreRemoteError;
+        case Code::AppStoreTransactionError:
+            return Reason::AppStoreTransactionError;
+        case Code::AppStorePurchaseRegistrationError:
+            return Reason::AppStorePurchaseRegistrationError;
+        case Code::AppStoreRegisterError:
+            return Reason::AppStoreRegisterError;
+        case Code::AppStoreRequestError:
+            return Reason::AppStoreRequestError;
+        case Code::Deferred:
+            return Reason::Deferred;
         default:
             return Reason::Unknown;
     }
@@ -104,10 +132,10 @@ void InAppAnalyticsProvider::LogPurchaseComplete(const std::string& requestId, c
         }
     }
     try {
-        std::make_shared<analytics::InAppCompletedEvent>(Parameters(requestId, offerName, offerGroupName, value,
-                                                                    currency, sku, billingPlatformType, location,
-                                                                    trigger, checkoutId),
-                                                         success, reason, failureReason, errorDescription)
+        std::make_shared<analytics::InAppCompletedEvent>(
+            Parameters(requestId, offerName, offerGroupName, value, currency, sku, billingPlatformType, location,
+                       trigger, checkoutId),
+            success, reason, failureReason, errorDescription)
             ->Send();
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("The purchase completion event could not be sent: ") + error.what(), kTag);

@@ -8,7 +8,9 @@ namespace {
 using billing::BillingJson;
 using billing::Json;
 
-Json MoneyJson(const Money& money) { return Json{{"_coins", money.Coins()}, {"_premia", money.Premia()}}; }
+Json MoneyJson(const Money& money) {
+    return Json{{"_coins", money.Coins()}, {"_premia", money.Premia()}};
+}
 
 Money MoneyOf(const Json& object, const char* name) {
     Money money;
@@ -38,7 +40,8 @@ std::optional<InAppRequestResponse> InAppRequestResponse::FromJson(std::string_v
         return std::nullopt;
     }
     auto code = object->find("ResponseCode");
-    std::int32_t responseCode = code != object->end() && code->is_number_integer() ? BillingJson::Int(*object, "ResponseCode") : UNKNOWN;
+    std::int32_t responseCode =
+        code != object->end() && code->is_number_integer() ? BillingJson::Int(*object, "ResponseCode") : UNKNOWN;
     return InAppRequestResponse(responseCode, BillingJson::Text(*object, "Sku"), MoneyOf(*object, "Wallet"),
                                 MoneyOf(*object, "Purchased"), BillingJson::Text(*object, "ErrorMessage"));
 }

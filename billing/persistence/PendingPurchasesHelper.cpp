@@ -16,7 +16,7 @@ std::optional<std::size_t> PendingPurchasesHelper::IndexOfSku(const std::string&
 }
 
 std::optional<std::size_t> PendingPurchasesHelper::IndexForDelivery(const std::string& sku,
-                                                                   const std::string& purchaseId) const {
+                                                                    const std::string& purchaseId) const {
     const std::vector<PersistedProduct>& entries = _pendingPurchasesPersistence.PersistedProducts();
     std::optional<std::size_t> firstWithoutId;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -41,8 +41,8 @@ private:
     // The entry a store purchase belongs to: the one holding its id, else the first of the sku
     // still without one, so a second purchase never overwrites the id of the first.
     std::optional<std::size_t> IndexForDelivery(const std::string& sku, const std::string& purchaseId) const;
-    void Send(bool subscription, const std::string& sku, const std::string& purchaseId,
-              IAppPurchaseConsumer& consumer, ConsumerCallback onSuccess);
+    void Send(bool subscription, const std::string& sku, const std::string& purchaseId, IAppPurchaseConsumer& consumer,
+              ConsumerCallback onSuccess);
     void RemoveEntry(const PersistedProduct& entry, const char* what);
 
     PendingPurchasesPersistence _pendingPurchasesPersistence;

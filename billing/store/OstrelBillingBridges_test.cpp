@@ -80,7 +80,8 @@ TEST_F(BridgeTest, APurchaseFailureReachesTheFailureCallbackAsItsStatus) {
     CreateManager();
     std::optional<BillingStatus> failure;
     sdk::StoreSdk::QueuePurchase(sdk::PurchaseScript::Fail("UserCanceled"));
-    store->RequestPurchase("premia_pack_small", nullptr, [&failure](const BillingStatus& s) { failure = s; }, nullptr);
+    store->RequestPurchase(
+        "premia_pack_small", nullptr, [&failure](const BillingStatus& s) { failure = s; }, nullptr);
     ASSERT_TRUE(Until([&failure] { return failure.has_value(); }));
     EXPECT_EQ(failure->Code(), Code::UserCanceled);
     EXPECT_EQ(failure->Message(), "User canceled the billing flow.");
@@ -92,7 +93,8 @@ TEST_F(BridgeTest, TheEditorBridgeIsChosenOnlyBySettingAndBuysAtOnce) {
     ASSERT_NE(dynamic_cast<OstrelBillingPluginEditor*>(OstrelBillingPluginFactory::Create().get()), nullptr);
     CreateManager();
     std::optional<BillingPurchase> bought;
-    store->RequestPurchase("gems", [&bought](const BillingPurchase& p) { bought = p; }, nullptr, nullptr);
+    store->RequestPurchase(
+        "gems", [&bought](const BillingPurchase& p) { bought = p; }, nullptr, nullptr);
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->Id().size(), 36u + std::string("-EditorTest").size());
     EXPECT_EQ(bought->Id().substr(36), "-EditorTest");
@@ -102,7 +104,8 @@ TEST_F(BridgeTest, TheEditorBridgeIsChosenOnlyBySettingAndBuysAtOnce) {
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[2].Sku(), "test3.sku");
     std::vector<BillingProduct> products;
-    store->FetchProducts({"a", "b"}, [&products](const std::vector<BillingProduct>& p) { products = p; }, nullptr);
+    store->FetchProducts(
+        {"a", "b"}, [&products](const std::vector<BillingProduct>& p) { products = p; }, nullptr);
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[1].CurrencyCode(), "BRL");
     EXPECT_EQ(products[1].Price(), 10.0f);

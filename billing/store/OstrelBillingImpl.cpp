@@ -1,10 +1,10 @@
 #include "billing/store/OstrelBillingImpl.h"
 
 #include "billing/BillingLogger.h"
-#include "foundation/ActionExtensions.h"
 #include "billing/StoreRecords.h"
 #include "billing/store/OstrelBillingPlugins.h"
 #include "engine/types/TypeRegistry.h"
+#include "foundation/ActionExtensions.h"
 
 namespace billing {
 namespace {
@@ -28,11 +28,15 @@ std::optional<std::vector<BillingPurchase>> ReadPurchases(const std::string& tex
     return data ? std::optional<std::vector<BillingPurchase>>(std::move(data->purchases)) : std::nullopt;
 }
 
-BillingStatus Unreadable() { return BillingStatus(Code::JsonParsingError); }
+BillingStatus Unreadable() {
+    return BillingStatus(Code::JsonParsingError);
+}
 
 }  // namespace
 
-void OstrelBillingImpl::Start() { Plugin(); }
+void OstrelBillingImpl::Start() {
+    Plugin();
+}
 
 IOstrelBillingPlugin& OstrelBillingImpl::Plugin() {
     if (!_ostrelBillingPlugin) {
@@ -49,7 +53,8 @@ std::optional<BillingStatus> OstrelBillingImpl::ReadStatusUpdate(const std::stri
         return BillingStatus(Code::ServiceUnavailable);
     }
     if (text.find("PurchaseInitializationFailed") != std::string::npos) {
-        std::string errorCode = PurchaseUpdateFailedMessage::Parse(text).value_or(PurchaseUpdateFailedMessage()).errorCode;
+        std::string errorCode =
+            PurchaseUpdateFailedMessage::Parse(text).value_or(PurchaseUpdateFailedMessage()).errorCode;
         return BillingStatus(Code::PlayBillingPurchaseUpdateFailed, errorCode, errorCode);
     }
     return std::nullopt;
@@ -134,7 +139,9 @@ void OstrelBillingImpl::RequestPurchaseWith(bool subscription, const std::string
     }
 }
 
-void OstrelBillingImpl::RequestPurchaseRestore() { Plugin().RestorePurchases(); }
+void OstrelBillingImpl::RequestPurchaseRestore() {
+    Plugin().RestorePurchases();
+}
 
 void OstrelBillingImpl::GetRegisteredPurchases(PurchasesCallback onSuccess, StatusCallback onFailure) {
     auto failure = [onFailure](const std::string& text) {
@@ -176,6 +183,8 @@ void OstrelBillingImpl::FetchProducts(const std::vector<std::string>& availableS
     OstrelBillingPluginFactory::Create()->FetchProducts(availableSkus, success, failure);
 }
 
-void OstrelBillingImpl::RegisterType() { engine::TypeBuilder<OstrelBillingImpl>("OstrelBillingImpl"); }
+void OstrelBillingImpl::RegisterType() {
+    engine::TypeBuilder<OstrelBillingImpl>("OstrelBillingImpl");
+}
 
 }  // namespace billing

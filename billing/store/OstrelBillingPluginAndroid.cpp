@@ -32,10 +32,12 @@ void OstrelBillingPluginAndroid::FetchPurchases(PluginCallback onSuccess, Plugin
     CallAsyncStaticMethod(FetchPurchasesMethodName, std::move(onSuccess), std::move(onFailure));
 }
 
-void OstrelBillingPluginAndroid::RestorePurchases() { CallStaticMethod(RestorePurchasesMethodName); }
+void OstrelBillingPluginAndroid::RestorePurchases() {
+    CallStaticMethod(RestorePurchasesMethodName);
+}
 
-void OstrelBillingPluginAndroid::FetchProducts(const std::vector<std::string>& availableSkus,
-                                               PluginCallback onSuccess, PluginCallback onFailure) {
+void OstrelBillingPluginAndroid::FetchProducts(const std::vector<std::string>& availableSkus, PluginCallback onSuccess,
+                                               PluginCallback onFailure) {
     CallAsyncStaticMethod(FetchProductsMethodName, std::move(onSuccess), std::move(onFailure),
                           {engine::JavaStringArray(availableSkus)});
 }

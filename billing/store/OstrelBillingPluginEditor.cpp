@@ -30,8 +30,7 @@ void OstrelBillingPluginEditor::Init(const std::string& /*sessionToken*/, const 
     Answer(onSuccess, "Initialized");
 }
 
-void OstrelBillingPluginEditor::UpdateSessionToken(const std::string& /*sessionToken*/,
-                                                   const std::string& /*userId*/) {
+void OstrelBillingPluginEditor::UpdateSessionToken(const std::string& /*sessionToken*/, const std::string& /*userId*/) {
     BillingLogger::Log(kTag, "Session token received");
 }
 
@@ -41,8 +40,8 @@ void OstrelBillingPluginEditor::GetProduct(const std::string& sku, PluginCallbac
     Answer(onSuccess, TestProduct(sku).ToJson().dump());
 }
 
-void OstrelBillingPluginEditor::FetchProducts(const std::vector<std::string>& availableSkus,
-                                              PluginCallback onSuccess, PluginCallback /*onFailure*/) {
+void OstrelBillingPluginEditor::FetchProducts(const std::vector<std::string>& availableSkus, PluginCallback onSuccess,
+                                              PluginCallback /*onFailure*/) {
     BillingLogger::Log(kTag, "FetchProducts");
     std::vector<BillingProduct> products;
     for (const std::string& sku : availableSkus) {
@@ -54,8 +53,8 @@ void OstrelBillingPluginEditor::FetchProducts(const std::vector<std::string>& av
 void OstrelBillingPluginEditor::BuyIapProduct(const std::string& sku, PluginCallback onSuccess,
                                               PluginCallback /*onFailure*/, PluginCallback /*onDeferred*/) {
     BillingLogger::Log(kTag, "SKU: " + sku);
-    BillingPurchase purchase(foundation::CallbackObjectName::NewGuid() + "-EditorTest", "orderIdTest", "PURCHASED",
-                             sku, true);
+    BillingPurchase purchase(foundation::CallbackObjectName::NewGuid() + "-EditorTest", "orderIdTest", "PURCHASED", sku,
+                             true);
     Answer(onSuccess, purchase.ToJson().dump());
 }
 

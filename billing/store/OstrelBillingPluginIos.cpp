@@ -38,8 +38,8 @@ void OstrelBillingPluginIos::BuyIapProduct(const std::string& sku, PluginCallbac
                                           std::move(onDeferred), {sku});
 }
 
-void OstrelBillingPluginIos::BuySubscription(const std::string& sku, PluginCallback onSuccess,
-                                             PluginCallback onFailure, PluginCallback onDeferred) {
+void OstrelBillingPluginIos::BuySubscription(const std::string& sku, PluginCallback onSuccess, PluginCallback onFailure,
+                                             PluginCallback onDeferred) {
     CallAsyncStaticMethodWithStatusUpdate(OstrelBillingBuySubscription, std::move(onSuccess), std::move(onFailure),
                                           std::move(onDeferred), {sku});
 }

@@ -75,8 +75,12 @@ void StoreQuestion::Hide() {
     Shown().clear();
 }
 
-bool StoreQuestion::IsShowing() { return static_cast<bool>(Current()); }
+bool StoreQuestion::IsShowing() {
+    return static_cast<bool>(Current());
+}
 
-std::string StoreQuestion::Question() { return IsShowing() ? Shown() : std::string(); }
+std::string StoreQuestion::Question() {
+    return IsShowing() ? Shown() : std::string();
+}
 
 }  // namespace sdk

@@ -82,8 +82,8 @@ Json ToJson(const StorePurchase& purchase) {
 }
 
 Json ToJson(const StoreProduct& product) {
-    return {{"title", product.title},       {"description", product.description}, {"price", product.price},
-            {"sku", product.sku},           {"currencyCode", product.currencyCode}, {"type", product.type}};
+    return {{"title", product.title}, {"description", product.description},   {"price", product.price},
+            {"sku", product.sku},     {"currencyCode", product.currencyCode}, {"type", product.type}};
 }
 
 const StoreProduct* FindProduct(const std::string& sku) {
@@ -367,17 +367,29 @@ void StoreSdk::Uninstall() {
     S() = State{};
 }
 
-bool StoreSdk::IsInstalled() { return S().installed; }
-StoreSdkOptions& StoreSdk::Options() { return S().options; }
-void StoreSdk::QueuePurchase(PurchaseScript script) { S().scripts.push_back(std::move(script)); }
-std::vector<StorePurchase> StoreSdk::Purchases() { return S().purchases; }
-std::vector<std::string> StoreSdk::CallLog() { return S().callLog; }
+bool StoreSdk::IsInstalled() {
+    return S().installed;
+}
+StoreSdkOptions& StoreSdk::Options() {
+    return S().options;
+}
+void StoreSdk::QueuePurchase(PurchaseScript script) {
+    S().scripts.push_back(std::move(script));
+}
+std::vector<StorePurchase> StoreSdk::Purchases() {
+    return S().purchases;
+}
+std::vector<std::string> StoreSdk::CallLog() {
+    return S().callLog;
+}
 
 std::filesystem::path StoreSdk::PurchasesFile() {
     return engine::Application::PersistentDataPath() / "store" / "purchases.json";
 }
 
-bool StoreSdk::IsAsking() { return S().asking.has_value(); }
+bool StoreSdk::IsAsking() {
+    return S().asking.has_value();
+}
 
 void StoreSdk::AnswerQuestion(bool yes) {
     if (!S().asking) {

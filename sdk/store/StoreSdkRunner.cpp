@@ -4,6 +4,8 @@
 
 namespace sdk {
 
-void StoreSdkRunner::Update() { StoreSdk::Tick(); }
+void StoreSdkRunner::Update() {
+    StoreSdk::Tick();
+}
 
 }  // namespace sdk

@@ -21,8 +21,17 @@ using sdk::StoreSdk;
 
 constexpr const char* kRegistration = "POST /v1/in-app-purchases";
 
-enum class Fault { None, AnswerLost, DropBeforeBackend, DropAfterBackend, Duplicate, RestartMidPurchase,
-                   RestartAfter, Cancel, Count };
+enum class Fault {
+    None,
+    AnswerLost,
+    DropBeforeBackend,
+    DropAfterBackend,
+    Duplicate,
+    RestartMidPurchase,
+    RestartAfter,
+    Cancel,
+    Count
+};
 
 class PurchaseFaultsTest : public BillingGameTest {};
 
