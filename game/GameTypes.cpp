@@ -4,7 +4,9 @@
 #include "account/game/AuthenticationController.h"
 #include "account/game/RegistrationView.h"
 #include "account/game/SignInView.h"
-
+#include "billing/game/IAPProductsManager.h"
+#include "billing/game/InAppAnalyticsProvider.h"
+#include "billing/game/InAppPurchaseConsumerProvider.h"
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -155,6 +157,11 @@ void RegisterGameTypes() {
     PlayAnimatorOnTrigger::RegisterType();
     CoinMultipliedBehavior::RegisterType();
     WaitAndStopEmit::RegisterType();
+
+    IAPProduct::RegisterType();
+    IAPProductsManager::RegisterType();
+    InAppPurchaseConsumerProvider::RegisterType();
+    InAppAnalyticsProvider::RegisterType();
 }
 
 }  // namespace game

@@ -91,10 +91,15 @@ TEST_F(GameBackendRoutesTest, APurchaseCreditsOnceAndIsAlreadyProcessedEvenAfter
     EXPECT_EQ(json::parse(first.body), Outcome("SUCCESS", product.premia));
     LocalAnswer again = Register(token, transaction, product.sku);
     EXPECT_EQ(again.status, 409);
-    EXPECT_EQ(json::parse(again.body), Outcome("TRANSACTION_ALREADY_PROCESSED", 0));
+    EXPECT_EQ(json::parse(again.body), Outcome("TRANSACTION_ALREADY_PROCESSED", product.premia))
+        << "the premia it was registered with";
+    EXPECT_EQ(json::parse(Register(_server.SignIn(), transaction, product.sku).body),
+              Outcome("TRANSACTION_ALREADY_PROCESSED", 0))
+        << "another user learns nothing of it";
 
     _server.Restart();
-    EXPECT_EQ(json::parse(Register(token, transaction, product.sku).body), Outcome("TRANSACTION_ALREADY_PROCESSED", 0));
+    EXPECT_EQ(json::parse(Register(token, transaction, product.sku).body),
+              Outcome("TRANSACTION_ALREADY_PROCESSED", product.premia));
     std::string later = _server.IssueTransaction(product.sku);
     EXPECT_EQ(json::parse(Register(token, later, product.sku).body), Outcome("SUCCESS", product.premia))
         << "a transaction issued after the restart is new";

@@ -106,6 +106,16 @@ PurchaseRegistration GameStore::RegisterPurchase(const std::string& transactionI
     return _database.Changes() == 1 ? PurchaseRegistration::Registered : PurchaseRegistration::AlreadyProcessed;
 }
 
+std::optional<std::int32_t> GameStore::RegisteredPremia(const std::string& transactionId, const std::string& userId) {
+    auto lock = _database.Lock();
+    Statement query(_database, "SELECT premia FROM purchases WHERE transaction_id = ? AND user_id = ?");
+    query.Bind(1, transactionId).Bind(2, userId);
+    if (!query.Step()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(query.Integer(0));
+}
+
 void GameStore::AddAnalytics(const AnalyticsRecord& record) {
     auto lock = _database.Lock();
     Statement(_database, "INSERT INTO analytics (method, path, body, received_at) VALUES (?, ?, ?, ?)")

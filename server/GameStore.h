@@ -38,6 +38,8 @@ public:
     std::optional<std::string> IssuedSku(const std::string& transactionId);
     PurchaseRegistration RegisterPurchase(const std::string& transactionId, const std::string& userId,
                                           const std::string& sku, std::int32_t premia);
+    // The premia the transaction was registered with, when this user registered it.
+    std::optional<std::int32_t> RegisteredPremia(const std::string& transactionId, const std::string& userId);
 
     void AddAnalytics(const AnalyticsRecord& record);
     std::vector<AnalyticsRecord> AnalyticsRecords();

@@ -2,7 +2,9 @@
 // and the bearer token answers {"status", "hcAmount"}: "SUCCESS" with the premia the sku grants
 // (200); "MISSING_SKU" for a sku the backend does not sell (404); "OSTREL_VALIDATION_FAILED"
 // for a transaction the store never issued, or issued for another sku (422);
-// "TRANSACTION_ALREADY_PROCESSED" for a transaction registered before (409), across restarts.
+// "TRANSACTION_ALREADY_PROCESSED" for a transaction registered before (409), across restarts,
+// with the premia it was registered with when the same user registered it (else 0), so a
+// client whose first answer was lost can still credit it once.
 //
 // The store stand-in calls POST "/store/v1/transactions" with {"sku"} and its issuer key in
 // "x-store-issuer-key" when it completes a purchase, and hands the answered {"transactionId"}
@@ -55,7 +57,7 @@ HttpReply Register(AccountStore& accounts, GameStore& games, const ServerSetting
     }
     if (games.RegisterPurchase(transactionId, *userId, sku, product->premia) ==
         PurchaseRegistration::AlreadyProcessed) {
-        return Outcome(409, "TRANSACTION_ALREADY_PROCESSED", 0);
+        return Outcome(409, "TRANSACTION_ALREADY_PROCESSED", games.RegisteredPremia(transactionId, *userId).value_or(0));
     }
     return Outcome(200, "SUCCESS", product->premia);
 }

@@ -4,6 +4,8 @@
 #include "app/tessaly/bot/SessionClock.h"
 #include "account/game/AuthenticationStartUp.h"
 #include "analytics/game/AnalyticsStartUp.h"
+#include "billing/BillingTypes.h"
+#include "billing/game/BillingStartUp.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -24,6 +26,7 @@ void RegisterTypes() {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
+    billing::RegisterBillingTypes();
     game::RegisterGameTypes();
 }
 
@@ -47,6 +50,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     game::InstallAnalyticsLoggers();
     // Before the first scene, whose profile waits for the session.
     game::StartAuthentication();
+    game::InstallBillingStore();
     if (options.seed) {
         engine::Random::InitState(*options.seed);
         // The track reseeds at each run's start; from this setting, not the clock.

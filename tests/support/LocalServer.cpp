@@ -63,6 +63,7 @@ void LocalServer::PointSettingsHere() const {
     engine::Settings::Set("localization.base_url", base + "/texts/");
     engine::Settings::Set("analytics.web_base_url", base + "/analytics/");
     engine::Settings::Set("webstore.base_url", base + "/webstore/");
+    engine::Settings::Set("store.issuer_url", base);
 }
 
 LocalAnswer LocalServer::Send(const std::string& method, const std::string& target, const std::string& body,

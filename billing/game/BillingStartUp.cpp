@@ -1,0 +1,47 @@
+#include "billing/game/BillingStartUp.h"
+
+#include "billing/store/OstrelBillingPlugins.h"
+#include "engine/assets/Assets.h"
+#include "engine/bridge/NativeBridge.h"
+#include "engine/core/Log.h"
+#include "sdk/store/StoreSdk.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCatalogue = "billing/StoreCatalogue";
+
+std::vector<sdk::StoreProduct> CatalogueProducts() {
+    std::vector<sdk::StoreProduct> products;
+    const nlohmann::json* document = engine::Assets::Document(kCatalogue);
+    if (document == nullptr || !document->is_object() || !document->contains("products") ||
+        !(*document)["products"].is_array()) {
+        engine::Log::Warning("The desktop store catalogue is missing; the store sells nothing", "BillingStartUp");
+        return products;
+    }
+    for (const nlohmann::json& entry : (*document)["products"]) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        sdk::StoreProduct product;
+        product.sku = entry.value("sku", "");
+        product.title = entry.value("title", "");
+        product.description = entry.value("description", "");
+        product.price = entry.value("price", 0.0f);
+        product.currencyCode = entry.value("currencyCode", "USD");
+        product.type = entry.value("type", "inapp");
+        products.push_back(std::move(product));
+    }
+    return products;
+}
+
+}  // namespace
+
+void InstallBillingStore() {
+    if (engine::NativeBridge::HasJavaClass(billing::OstrelBillingPluginAndroid::JavaClass())) {
+        return;
+    }
+    sdk::StoreSdk::Install(sdk::StoreSdkOptions::Desktop(CatalogueProducts()));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// The game's side of billing: holds the table of in-app products, starts the billing manager
+// once the player is signed in, re-targets it when the session changes, buys for the shop's
+// currency cards and formats their prices.
+//
+// A purchase asked before billing is ready is answered at once with ServiceUnavailable, so a
+// card waiting behind the overlay always hears back. Purchases billing delivers with nobody
+// waiting (charged before a restart, or answered after their caller was told of a time-out)
+// are applied to the profile as the shop card applies its own.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "billing/IBillingManager.h"
+#include "billing/game/AccountSeam.h"
+#include "billing/game/IAPProduct.h"
+#include "foundation/singleton/ZTMonoSingleton.h"
+
+namespace billing {
+class ZtCoreBillingManager;
+}
+
+namespace game {
+
+struct IAPProductEntry {
+    std::string Key;
+    std::shared_ptr<IAPProduct> Value;
+};
+
+class IAPProductsManager : public foundation::ZTMonoSingleton<IAPProductsManager> {
+public:
+    // The table in its order, the order in which skus go to billing and cards to the shop.
+    const std::vector<IAPProductEntry>& SKUToProducts() const { return _skuToProducts; }
+    bool IsReady() const { return _isReady; }
+    void SetIsReady(bool ready) { _isReady = ready; }
+
+    // Starts the start-up routine and returns at once.
+    void Init();
+    void UpdateSession(const std::optional<AccountSession>& session);
+    void BuyProduct(const std::string& sku, billing::ReportCallback onFinished, billing::DeferredCallback onDeferred);
+    // The currency text directly followed by the price with two decimals ("US$5.00"); "" for
+    // a product billing does not know (yet).
+    std::string GetLocalizedPrice(const std::string& sku);
+
+    // Copies a registered purchase's wallet into the profile and saves it, as the shop card does.
+    static void ApplyPurchase(const billing::BillingPurchaseReport& report);
+
+    void SetBillingManager(billing::ZtCoreBillingManager* manager) { _billing = manager; }
+    void SetProducts(std::vector<IAPProductEntry> products) { _skuToProducts = std::move(products); }
+
+    static void RegisterType();
+
+private:
+    engine::Task<void> StartUp();
+    void InitializeBilling(const AccountSession& session);
+    billing::ZtCoreBillingManager* Billing() const;
+    std::vector<std::string> Skus() const;
+
+    std::vector<IAPProductEntry> _skuToProducts;
+    bool _isReady = false;
+    billing::ZtCoreBillingManager* _billing = nullptr;
+};
+
+}  // namespace game
