@@ -21,7 +21,7 @@ void PowerupIcon::Start() {
 
 void PowerupIcon::Update() {
     if (slider && linkedConsumable) {
-        slider->SetValue(TimeLeftShare(linkedConsumable->timeActive(), linkedConsumable->duration));
+        slider->SetFillAmount(TimeLeftShare(linkedConsumable->timeActive(), linkedConsumable->duration));
     }
 }
 

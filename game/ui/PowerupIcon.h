@@ -1,11 +1,12 @@
 #pragma once
-// PowerupIcon: the run HUD's icon of a running power-up. Its slider shows the share of the
-// power-up's time still to run; a power-up without a duration shows full.
+// PowerupIcon: the run HUD's icon of a running power-up. Its bar shows the share of the
+// power-up's time still to run; a power-up without a duration shows full. The bar is a filled
+// image rather than a slider: a slider moves its fill rectangle each frame, which costs the
+// run's frames allocations.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "game/runner/consumables/Consumable.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     engine::Ref<Consumable> linkedConsumable;
     // Scene data.
     engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Image> slider;
 
     // Registers the name and fields scene data uses.
     static void RegisterType();

@@ -126,7 +126,7 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     EXPECT_EQ(icon.GetComponent<engine::Image>()->Sprite(), boost.icon) << "the icon shows the power-up's picture";
     const engine::Transform* timeLeft = icon.GetTransform().Find("TimeLeft");
     ASSERT_NE(timeLeft, nullptr);
-    EXPECT_NEAR(timeLeft->GetSceneObject().GetComponent<engine::Slider>()->Value(), 0.9f, 0.02f)
+    EXPECT_NEAR(timeLeft->GetSceneObject().GetComponent<engine::Image>()->FillAmount(), 0.9f, 0.02f)
         << "a second of ten has run";
     controller->LifeController.FatalHit();
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
