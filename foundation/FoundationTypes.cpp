@@ -10,6 +10,7 @@
 #include "foundation/gameutils/FollowTransform.h"
 #include "foundation/plugins/PluginListener.h"
 #include "foundation/singleton/DontDestroyOnLoad.h"
+#include "foundation/ui/FilterSwipeAtUiElement.h"
 
 namespace foundation {
 
@@ -18,6 +19,8 @@ void RegisterFoundationTypes() {
 
     BackKeyListener::RegisterType();
     FollowTransform::RegisterType();
+    FilterSwipeAtUiElementNoScroll::RegisterType();
+    FilterSwipeAtUiElement::RegisterType();
 
     PluginListener::RegisterType();
 

@@ -52,8 +52,21 @@
 #include "game/runner/themes/ThemeZone.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/runner/track/TrackSegment.h"
+#include "game/ui/AdsForMission.h"
+#include "game/ui/BlurImage.h"
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/InputFieldWithError.h"
+#include "game/ui/DataDeleteConfirmation.h"
+#include "game/ui/GameErrorPopup.h"
+#include "game/ui/LayoutWidgets.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MissionEntry.h"
+#include "game/ui/MissionUI.h"
+#include "game/ui/PowerupIcon.h"
+#include "game/ui/RectSafeAreaAdjustment.h"
+#include "game/ui/SettingScreen.h"
+#include "game/ui/TextLinkCallbacks.h"
+#include "game/ui/WizardController.h"
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/QuitGamePopup.h"
@@ -128,6 +141,21 @@ void RegisterGameTypes() {
     InputFieldWithError::RegisterType();
     InternetErrorPopup::RegisterType();
     CountDownScreen::RegisterType();
+    GameErrorPopup::RegisterType();
+    MissionEntry::RegisterType();
+    AdsForMission::RegisterType();
+    MissionUI::RegisterType();
+    PowerupIcon::RegisterType();
+    DataDeleteConfirmation::RegisterType();
+    SettingScreen::RegisterType();
+    MainMenu::RegisterType();
+    RectSafeAreaAdjustment::RegisterType();
+    BlurImage::RegisterType();
+    DragabbleUI::RegisterType();
+    OpenURL::RegisterType();
+    EmptyGraphic::RegisterType();
+    WizardController::RegisterType();
+    TextLinkCallbacks::RegisterType();
 
     ThemeZone::RegisterType();
     ThemeData::RegisterType();

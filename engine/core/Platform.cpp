@@ -59,7 +59,14 @@ bool IsDeviceId(const std::string& text) {
            });
 }
 
+// A start killed while writing the id leaves its temp file behind; the next read clears it.
 std::string ReadOrMakeDeviceId(const std::filesystem::path& file) {
+    for (const std::filesystem::path& stale : Files::StaleTemps(file)) {
+        std::string error;
+        if (!Files::Remove(stale, &error)) {
+            Log::Warning("Unable to remove a stale temp file: " + error, "SystemInfo");
+        }
+    }
     if (std::optional<std::string> stored = Files::ReadAll(file)) {
         if (IsDeviceId(*stored)) {
             return *stored;

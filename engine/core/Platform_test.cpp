@@ -64,5 +64,12 @@ TEST_F(PlatformTest, DamagedDeviceIdFileIsReplaced) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 1);
 }
 
+TEST_F(PlatformTest, AKilledWriteOfTheDeviceIdLeavesNoTempFileAfterTheNextRead) {
+    ASSERT_TRUE(Files::WriteAtomic(_dir.Path() / "device_id.tmp-999999999-0", "half an id"));
+    std::string id = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32U);
+    EXPECT_FALSE(Files::Exists(_dir.Path() / "device_id.tmp-999999999-0"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Platform.h"
 #include "engine/core/Settings.h"
 #include "game/flow/PlayerData.h"
 #include "tests/e2e/GameProcess.h"
@@ -59,6 +60,8 @@ protected:
     std::int64_t WalletOnDisk(const fs::path& data) {
         game::PlayerData::Destroy();
         engine::Settings::Set("data_dir", data.string());
+        // As the game's start does: the device id, then the profile.
+        engine::SystemInfo::DeviceUniqueIdentifier();
         game::PlayerData::Create();
         std::int64_t coins = game::PlayerData::instance()->wallet.Coins();
         game::PlayerData::Destroy();

@@ -1,6 +1,7 @@
 #pragma once
 // MenuPresser: the scripted player's hand on the menus. Between frames it presses the menu's
-// run button and the results screen's run-again button, as a player would, through the UI
+// run button and the results screen's run-again button (and the OK of an error notice, which
+// would otherwise stand over them), as a player would, through the UI
 // driver (so the press goes through the event system like a finger's), until the player has
 // played its runs. It waits a moment before each press, as a person reads the screen first.
 
@@ -20,6 +21,7 @@ class MenuPresser {
 public:
     static constexpr const char* k_RunButton = "MenuCanvas/RunButton";
     static constexpr const char* k_RunAgainButton = "ResultsCanvas/RunAgain";
+    static constexpr const char* k_ErrorOkButton = "ErrorCanvas/ErrorPopup/Ok";
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
 

@@ -1,5 +1,7 @@
 #include "app/tessaly/window/SdlRenderer.h"
 
+#include <algorithm>
+
 #include "app/tessaly/window/WorldView.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector4.h"
@@ -62,6 +64,43 @@ void SdlRenderer::DrawWorld(int width, int height) {
         }
         _picture.reset();
     }
+}
+
+bool SdlRenderer::ReadMainCamera(int width, int height, std::vector<std::uint8_t>* rgba) {
+    const int sourceWidth = _raster.Width();
+    const int sourceHeight = _raster.Height();
+    const std::vector<std::uint32_t>& pixels = _raster.Pixels();
+    if (rgba == nullptr || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 ||
+        pixels.size() < static_cast<std::size_t>(sourceWidth) * static_cast<std::size_t>(sourceHeight)) {
+        return false;
+    }
+    rgba->assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * sourceHeight / height;
+        const int y1 = std::max(y0 + 1, (y + 1) * sourceHeight / height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * sourceWidth / width;
+            const int x1 = std::max(x0 + 1, (x + 1) * sourceWidth / width);
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::uint32_t argb = pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(sourceWidth) +
+                                                      static_cast<std::size_t>(sx)];
+                    sum[0] += (argb >> 16) & 0xFFU;
+                    sum[1] += (argb >> 8) & 0xFFU;
+                    sum[2] += argb & 0xFFU;
+                    sum[3] += (argb >> 24) & 0xFFU;
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            std::uint8_t* out = rgba->data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                                static_cast<std::size_t>(x)) * 4;
+            for (int c = 0; c < 4; ++c) {
+                out[c] = static_cast<std::uint8_t>(sum[c] / count);
+            }
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::Capture(int width, int height) {

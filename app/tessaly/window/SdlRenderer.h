@@ -5,6 +5,7 @@
 // renderer's output. It can keep a copy of the next frame it draws, for
 // screenshots, read before the frame is presented since the back buffer is undefined after.
 
+#include <cstdint>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -22,6 +23,8 @@ public:
     explicit SdlRenderer(SDL_Renderer* target);
 
     void Render() override;
+    // The last world picture, each output pixel the mean of the block of pixels it covers.
+    bool ReadMainCamera(int width, int height, std::vector<std::uint8_t>* rgba) override;
 
     // Keeps the next frame drawn; Captured() holds it from then on.
     void CaptureNextFrame() { _captureNext = true; }

@@ -63,7 +63,7 @@ void UiPainter::PaintGraphic(const engine::Graphic& graphic, const SDL_FRect& bo
         texture = image->OverrideSprite() ? _images.Get(image->OverrideSprite()->source) : nullptr;
         share = image->FillAmount();
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic)) {
-        texture = raw->Texture() ? _images.Get(raw->Texture()->source) : nullptr;
+        texture = _images.Get(raw->Texture());
     }
     PaintTexture(texture, box, share, Tint(color, alpha));
 }

@@ -75,6 +75,7 @@ int RunWindow(const WindowRunOptions& options,
     engine::Engine engine;
     SdlRenderer renderer(window->Renderer());
     engine.SetRenderer(&renderer);
+    engine::Renderer::SetCurrent(&renderer);
     std::string audioError;
     std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Open(&audioError);
     if (audio) {
@@ -85,6 +86,7 @@ int RunWindow(const WindowRunOptions& options,
     std::function<void()> afterFrame = startGame(engine);
     std::int64_t frames = RunPacedFrames(engine, *window, renderer, options, afterFrame);
     engine.SendApplicationQuit();
+    engine::Renderer::SetCurrent(nullptr);
     engine::AudioSystem::SetBackend(nullptr);
     engine::Log::Info("window closed after " + std::to_string(frames) + " frames");
     return options.screenshot ? WriteScreenshot(renderer, *options.screenshot, frames) : 0;

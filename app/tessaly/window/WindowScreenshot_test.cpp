@@ -136,6 +136,22 @@ TEST_F(WindowScreenshotTest, TheGameShowsItsMenuAndARunAsDifferentPictures) {
     EXPECT_GT(unlikeOther, pixels / 10);
 }
 
+// The settings screen on its own: its panel, sliders and buttons over the blurred backdrop.
+TEST_F(WindowScreenshotTest, TheSettingsScreenIsAPictureOfItsOwn) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle settings = Picture("settings", "--set first_scene=Settings --frames 5", "settings");
+    SurfaceHandle run = GameScreenshot("first-time", 90);
+    ASSERT_TRUE(settings && run);
+    ASSERT_EQ(settings->w, run->w);
+    ASSERT_EQ(settings->h, run->h);
+    int pixels = settings->w * settings->h;
+    auto [unlikeCorner, unlikeRun] = Unlike(*settings, *run);
+    EXPECT_GT(unlikeCorner, pixels / 10) << "the settings picture is all one colour";
+    EXPECT_GT(unlikeRun, pixels / 10);
+}
+
 // A character's body follows its animator's state: lower while sliding, thrown back by a hit.
 TEST_F(WindowScreenshotTest, TheBodyShowsTheAnimatorsState) {
     if (!HasDisplay()) {

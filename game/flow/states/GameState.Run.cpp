@@ -19,6 +19,7 @@
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/consumables/Consumable.h"
 #include "game/runner/track/TrackManager.h"
+#include "game/ui/PowerupIcon.h"
 #include "game/ui/WaitingScreen.h"
 
 namespace game {
@@ -118,17 +119,12 @@ void GameState::TickPowerups(CharacterInputController& controller) {
             ended.push_back(ref);
             continue;
         }
-        PowerupIcon* shown = FindIcon(*consumable);
-        if (shown == nullptr && PowerupIconPrefab != nullptr && powerupZone) {
+        if (FindIcon(*consumable) == nullptr && PowerupIconPrefab != nullptr && powerupZone) {
             engine::SceneObject& icon = PowerupIconPrefab->Instantiate(&powerupZone->GetTransform());
-            if (auto* image = icon.GetComponent<engine::Image>()) {
-                image->SetSprite(consumable->icon);
+            if (auto* shownIcon = icon.GetComponent<game::PowerupIcon>()) {
+                shownIcon->linkedConsumable = ref;
             }
             m_PowerupIcons.push_back(PowerupIcon{&icon, ref});
-            shown = &m_PowerupIcons.back();
-        }
-        if (shown != nullptr) {
-            ShowTimeLeft(*shown, *consumable);
         }
     }
     for (const engine::Ref<Consumable>& ref : ended) {
@@ -143,15 +139,6 @@ void GameState::TickPowerups(CharacterInputController& controller) {
         std::erase_if(m_PowerupIcons, [&ref](const PowerupIcon& i) { return i.linkedConsumable == ref; });
         std::erase(controller.consumables(), ref);
         engine::Destroy(ref->GetSceneObject());
-    }
-}
-
-// The icon's bar is its slider: the share of the power-up's time still to run.
-void GameState::ShowTimeLeft(const PowerupIcon& shown, const Consumable& consumable) {
-    engine::Transform* bar = shown.icon ? shown.icon->GetTransform().Find("TimeLeft") : nullptr;
-    auto* fill = bar != nullptr ? bar->GetSceneObject().GetComponent<engine::Image>() : nullptr;
-    if (fill != nullptr && consumable.duration > 0.0f) {
-        fill->SetFillAmount(std::clamp(1.0f - consumable.timeActive() / consumable.duration, 0.0f, 1.0f));
     }
 }
 

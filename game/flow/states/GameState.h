@@ -138,7 +138,6 @@ private:
     void TickPowerups(CharacterInputController& controller);
     PowerupIcon* FindIcon(const Consumable& consumable);
     void UpdateHud(CharacterInputController* controller);
-    void ShowTimeLeft(const PowerupIcon& shown, const Consumable& consumable);
     void ShowCarried(const engine::Ref<engine::SceneObject>& parent, const engine::Ref<engine::Image>& icon,
                      const Consumable* carried);
     void ClearPowerupIcons();

@@ -11,6 +11,7 @@
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
+#include "game/ui/SettingScreen.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
@@ -45,6 +46,9 @@ void LoadoutState::Enter(AState* /*from*/) {
         characterCamera->ChangeLane(1);
     }
     SetActive(inventoryCanvas, true);
+    if (missionPopup) {
+        missionPopup->GetSceneObject().SetActive(false);
+    }
     if (skyMeshFilter) {
         skyMeshFilter->GetSceneObject().SetActive(true);
     }
@@ -163,10 +167,12 @@ void LoadoutState::StartGame() {
 }
 
 bool LoadoutState::CanQuit() const {
-    // The shop, settings, cross-app, cross-app rewards, missions and score-ladder screens each
-    // add their visibility flag here as they become part of the game.
-    return true;
+    // The shop, cross-app, cross-app rewards and score-ladder screens each add their
+    // visibility flag here as they become part of the game.
+    return !SettingScreen::IsVisible() && !MissionUI::IsVisible();
 }
+
+void LoadoutState::GoToSettings() { SettingScreen::OpenSettings(); }
 
 // Only the current state acts on the key: the menu's object stays active during a run.
 void LoadoutState::OnBackKey() {
@@ -180,6 +186,9 @@ void LoadoutState::OnBackKey() {
 }
 
 void LoadoutState::Exit(AState* /*to*/) {
+    if (missionPopup) {
+        missionPopup->GetSceneObject().SetActive(false);
+    }
     SetActive(inventoryCanvas, false);
     ReleasePreview();
     if (skyMeshFilter) {
@@ -196,11 +205,13 @@ void LoadoutState::RegisterType() {
         .Inherits<AState>()
         .Method("StartGame", &LoadoutState::StartGame)
         .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
+        .Method("GoToSettings", &LoadoutState::GoToSettings)
         .Field("inventoryCanvas", &LoadoutState::inventoryCanvas)
         .Field("charSelect", &LoadoutState::charSelect)
         .Field("charPosition", &LoadoutState::charPosition)
         .Field("_softCurrencyDisplay", &LoadoutState::_softCurrencyDisplay)
         .Field("_hardCurrencyDisplay", &LoadoutState::_hardCurrencyDisplay)
+        .Field("missionPopup", &LoadoutState::missionPopup)
         .Field("runButton", &LoadoutState::runButton)
         .Field("runButtonText", &LoadoutState::runButtonText)
         .Field("skyMeshFilter", &LoadoutState::skyMeshFilter)

@@ -4,9 +4,9 @@
 // the character and theme catalogues have loaded, lets the player change the character and,
 // with the back key, asks whether to leave the game.
 //
-// The shop, settings, missions, score-ladder and cross-app screens, the booster selector and
-// the menu music belong to their own parts and join this menu as they arrive; CanQuit reads
-// the screens' visibility flags then.
+// The missions popup and the settings screen open from here. The shop, score-ladder and
+// cross-app screens and the booster selector belong to their own parts and join this menu as
+// they arrive; CanQuit reads each open screen's visibility flag.
 
 #include <string>
 
@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/AState.h"
 #include "game/runner/cameras/CharacterCamera.h"
+#include "game/ui/MissionUI.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TweenButton.h"
 
@@ -39,6 +40,7 @@ public:
     void ChangeCharacter(int dir);
     // No other screen of the menu is open.
     bool CanQuit() const;
+    void GoToSettings();
 
     engine::SceneObject* PreviewCharacter() const { return m_Character.Instance().Get(); }
     bool IsLoadingCharacter() const { return m_IsLoadingCharacter; }
@@ -49,6 +51,7 @@ public:
     engine::Ref<engine::Transform> charPosition;
     engine::Ref<engine::Text> _softCurrencyDisplay;
     engine::Ref<engine::Text> _hardCurrencyDisplay;
+    engine::Ref<MissionUI> missionPopup;
     engine::Ref<TweenButton> runButton;
     engine::Ref<engine::Text> runButtonText;
     engine::Ref<engine::MeshRenderer> skyMeshFilter;

@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/flow/GameManager.h"
@@ -23,7 +25,16 @@
 #include "game/runner/consumables/Score2Multiplier.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Settings.h"
+#include "engine/io/Files.h"
+#include "game/ui/AdsForMission.h"
 #include "game/ui/CountDownScreen.h"
+#include "game/ui/GameErrorPopup.h"
+#include "game/ui/MissionEntry.h"
+#include "game/ui/MissionUI.h"
+#include "game/ui/SettingScreen.h"
+#include "services/audio/game/MusicPlayer.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
 #include "tests/support/EngineFixture.h"
@@ -38,6 +49,7 @@ protected:
         engine::Screen::SetSize(540, 960);
         CountDownScreen::Reset();
         WaitingScreen::Reset();
+        SettingScreen::Reset();
         CharacterDatabase::Reset();
         ThemeDatabase::Reset();
         PlayerData::Destroy();
@@ -159,6 +171,133 @@ TEST_F(MainSceneTest, AFirstStartPlaysTheTutorial) {
     StepUntil([] { return TrackManager::Instance() != nullptr && Track().IsLoaded(); }, 60);
     EXPECT_TRUE(Track().IsTutorial());
     EXPECT_FALSE(Shown("HudCanvas/PauseButton"));
+}
+
+
+// The menu's missions popup: a row per mission and the offer of one more in the free slot;
+// the offer waits for the ads part of the game and looks disabled until then.
+TEST_F(MainSceneTest, TheMissionsPopupListsTheMissionsAndClaimsACompletedOne) {
+    engine::LogCapture log;
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    PlayerData& profile = *PlayerData::instance();
+    ASSERT_EQ(profile.missions.size(), 2U);
+    profile.missions[0]->progress = profile.missions[0]->max;
+    const std::int32_t reward = profile.missions[0]->reward;
+    const std::int32_t premia = profile.wallet.Premia();
+
+    ASSERT_TRUE(driver.Click("MenuCanvas/MissionsButton"));
+    auto* popup = engine::UiTestDriver::Find("MissionsCanvas/MissionPopup")->GetComponent<MissionUI>();
+    const engine::Transform& place = engine::UiTestDriver::Find("MissionsCanvas/MissionPopup/Panel/MissionPlace")->GetTransform();
+    StepUntil([&place] { return place.Children().size() == 3; }, 30);
+    Step();
+    ASSERT_EQ(place.Children().size(), 3U);
+    EXPECT_TRUE(MissionUI::IsVisible());
+    std::vector<MissionEntry*> rows = place.GetSceneObject().GetComponentsInChildren<MissionEntry>();
+    std::vector<AdsForMission*> offers = place.GetSceneObject().GetComponentsInChildren<AdsForMission>();
+    ASSERT_EQ(rows.size(), 2U);
+    ASSERT_EQ(offers.size(), 1U);
+    ASSERT_TRUE(offers[0]->adsButton->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(offers[0]->adsButton->IsInteractable()) << "no ad system yet";
+    const auto* first = rows[0]->GetSceneObject().GetComponent<engine::RectTransform>();
+    const auto* second = rows[1]->GetSceneObject().GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(first->AnchoredPosition().y - second->AnchoredPosition().y, 150.0f, 0.01f) << "rows stack";
+
+    engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(Shown("QuitCanvas/QuitPopup")) << "the popup takes the key";
+    EXPECT_FALSE(Shown("MissionsCanvas/MissionPopup"));
+
+    ASSERT_TRUE(driver.Click("MenuCanvas/MissionsButton"));
+    StepUntil([popup] { return popup->Slots().size() == 3 && popup->Slots().back().IsDone(); }, 30);
+    Step();
+    rows = place.GetSceneObject().GetComponentsInChildren<MissionEntry>();
+    ASSERT_EQ(rows.size(), 2U) << "opening again replaces the rows";
+    ASSERT_TRUE(rows[0]->claimButton->GetSceneObject().ActiveSelf());
+    engine::PointerEventData click;
+    rows[0]->claimButton->OnPointerClick(click);
+    EXPECT_EQ(profile.wallet.Premia(), premia + reward);
+    EXPECT_EQ(profile.missions.size(), 2U) << "topped up to two";
+    StepUntil([popup] { return popup->Slots().size() == 3 && popup->Slots().back().IsDone(); }, 30);
+    Step();
+    EXPECT_EQ(place.Children().size(), 3U);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(MainSceneTest, TheSettingsSlidersSetTheVolumesAtOnceAndClosingSavesThem) {
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    ASSERT_TRUE(driver.Click("MenuCanvas/SettingsButton"));
+    StepUntil([] { return Shown("SettingsCanvas/Panel/MusicSlider"); }, 30);
+    Step();
+    ASSERT_TRUE(SettingScreen::IsVisible());
+    EXPECT_TRUE(Shown("SettingsCanvas/Panel/AccountConnectionSlot"));
+    EXPECT_FALSE(Shown("SettingsCanvas/Panel/DeleteAccount")) << "the desktop poses as Android";
+
+    // Pressed in the middle and dragged a quarter of the way to the left.
+    driver.Drag("SettingsCanvas/Panel/MusicSlider", {-90, 0});
+    driver.Drag("SettingsCanvas/Panel/EffectsSlider", {0, 0});
+    audio::VolumeConfiguration* volumes = MusicPlayer::instance()->AudioService()->GetVolumeConfiguration();
+    EXPECT_NEAR(volumes->BackgroundAudioVolume(), 0.25f, 0.02f) << "the music changes at once";
+    EXPECT_NEAR(volumes->AudioEffectsVolume(), 0.5f, 0.02f);
+    EXPECT_NEAR(PlayerData::instance()->musicVolume, 0.25f, 0.02f);
+
+    engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(Shown("QuitCanvas/QuitPopup")) << "the settings screen takes the key";
+    Step(3);
+    EXPECT_FALSE(SettingScreen::IsVisible());
+    EXPECT_EQ(engine::UiTestDriver::Find("SettingsCanvas"), nullptr) << "its scene went";
+
+    PlayerData::Destroy();
+    PlayerData::Create();
+    EXPECT_NEAR(PlayerData::instance()->musicVolume, 0.25f, 0.02f) << "the save file has it";
+    EXPECT_NEAR(PlayerData::instance()->masterSFXVolume, 0.5f, 0.02f);
+}
+
+TEST_F(MainSceneTest, DeletingTheGameDataAsksFirstThenStartsAFreshProfile) {
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    PlayerData::instance()->wallet.SetCoins(750);
+    ASSERT_TRUE(driver.Click("MenuCanvas/SettingsButton"));
+    StepUntil([] { return Shown("SettingsCanvas/Panel/DeleteData"); }, 30);
+    Step();
+    ASSERT_TRUE(driver.Click("SettingsCanvas/Panel/DeleteData"));
+    ASSERT_TRUE(Shown("SettingsCanvas/DataDeleteConfirmation"));
+    ASSERT_TRUE(driver.Click("SettingsCanvas/DataDeleteConfirmation/Deny"));
+    EXPECT_FALSE(Shown("SettingsCanvas/DataDeleteConfirmation"));
+    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 750);
+
+    ASSERT_TRUE(driver.Click("SettingsCanvas/Panel/DeleteData"));
+    ASSERT_TRUE(driver.Click("SettingsCanvas/DataDeleteConfirmation/Confirm"));
+    EXPECT_FALSE(Shown("SettingsCanvas/DataDeleteConfirmation"));
+    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 0);
+    EXPECT_EQ(engine::UiTestDriver::Find("MenuCanvas/Wallet/Coins")->GetComponent<engine::Text>()->GetText(), "0")
+        << "the menu shows the fresh wallet";
+}
+
+// An unwritable data folder and broken content are each told once, one notice after the other.
+TEST_F(MainSceneTest, ThePlayerIsToldOnceThatProgressCannotBeSavedAndThatContentIsBroken) {
+    ASSERT_TRUE(engine::Files::WriteAtomic(DataDir() / "plain", "a file, not a folder"));
+    engine::Settings::Set("data_dir", (DataDir() / "plain" / "data").string());
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    ASSERT_TRUE(Shown("ErrorCanvas/ErrorPopup"));
+    const engine::Text& message = *engine::UiTestDriver::Find("ErrorCanvas/ErrorPopup/Message")->GetComponent<engine::Text>();
+    EXPECT_EQ(message.GetText(), GameErrorPopup::SaveFailedFallback);
+    engine::Application::ReportFault("Unable to load any segment of theme Day");
+    Step();
+    EXPECT_EQ(message.GetText(), GameErrorPopup::SaveFailedFallback) << "the second notice waits";
+    ASSERT_TRUE(driver.Click("ErrorCanvas/ErrorPopup/Ok"));
+    ASSERT_TRUE(Shown("ErrorCanvas/ErrorPopup"));
+    EXPECT_EQ(message.GetText(), GameErrorPopup::ContentBrokenFallback);
+    ASSERT_TRUE(driver.Click("ErrorCanvas/ErrorPopup/Ok"));
+    EXPECT_FALSE(Shown("ErrorCanvas/ErrorPopup"));
+
+    PlayerData::instance()->TrySave();
+    engine::Application::ReportFault("another");
+    Step(2);
+    EXPECT_FALSE(Shown("ErrorCanvas/ErrorPopup")) << "each is told once";
 }
 
 }  // namespace
