@@ -17,7 +17,7 @@
 #include "billing/ZtCoreBillingManager.h"
 #include "billing/game/AccountSeam.h"
 #include "billing/game/IAPProductsManager.h"
-#include "billing/game/InAppRequestResponse.h"
+#include "account/game/InAppRequestResponse.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EngineTypes.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "billing/ZtCoreBillingManager.h"
-#include "billing/game/InAppRequestResponse.h"
+#include "account/game/InAppRequestResponse.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/TypeRegistry.h"
@@ -107,7 +107,7 @@ std::string IAPProductsManager::GetLocalizedPrice(const std::string& sku) {
 void IAPProductsManager::ApplyPurchase(const billing::BillingPurchaseReport& report) {
     std::optional<InAppRequestResponse> response = InAppRequestResponse::FromJson(report.ResponseJson());
     PlayerData* profile = PlayerData::instance();
-    if (!response || response->ResponseCode != InAppRequestResponse::SUCCESS || profile == nullptr) {
+    if (!response || response->ResponseCode != static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::SUCCESS) || profile == nullptr) {
         return;
     }
     profile->wallet.SetCoins(response->Wallet.Coins());

@@ -6,7 +6,7 @@
 
 #include "billing/BillingJson.h"
 #include "billing/game/AccountSeam.h"
-#include "billing/game/InAppRequestResponse.h"
+#include "account/game/InAppRequestResponse.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/types/TypeRegistry.h"
@@ -59,31 +59,31 @@ void Remove(const char* key, const std::string& id) {
 }
 
 struct Outcome {
-    std::int32_t responseCode = InAppRequestResponse::UNKNOWN;
+    std::int32_t responseCode = static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::UNKNOWN);
     Code code = Code::UnknownError;
 };
 
 Outcome Map(const std::string& status, bool answerWasLost) {
     if (status == "SUCCESS") {
-        return {InAppRequestResponse::SUCCESS, Code::Success};
+        return {static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::SUCCESS), Code::Success};
     }
     if (status == "TRANSACTION_ALREADY_PROCESSED") {
         if (answerWasLost) {
             engine::Log::Info("A purchase registered before whose answer was lost is credited now", kTag);
-            return {InAppRequestResponse::SUCCESS, Code::Success};
+            return {static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::SUCCESS), Code::Success};
         }
-        return {InAppRequestResponse::PURCHASE_ALREADY_PROCESSED, Code::PurchaseAlreadyConsumedByApp};
+        return {static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::PURCHASE_ALREADY_PROCESSED), Code::PurchaseAlreadyConsumedByApp};
     }
     if (status == "MISSING_SKU") {
-        return {InAppRequestResponse::INVALID_SKU, Code::SkuNotFound};
+        return {static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::INVALID_SKU), Code::SkuNotFound};
     }
-    return {InAppRequestResponse::INVALID_PURCHASE, Code::FailToRegisterOnOstrel};
+    return {static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::INVALID_PURCHASE), Code::FailToRegisterOnOstrel};
 }
 
 engine::Task<void> RegisterPurchaseAsync(IAPClient client, std::string purchaseId, std::string sku,
                                          billing::ConsumerCallback onResult) {
     Code code = Code::Success;
-    InAppRequestResponse response(InAppRequestResponse::UNKNOWN, sku, Money(), Money(), "");
+    InAppRequestResponse response(static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::UNKNOWN), sku, Money(), Money(), "");
     bool answered = false;
     bool settled = false;
     try {
@@ -116,7 +116,7 @@ engine::Task<void> RegisterPurchaseAsync(IAPClient client, std::string purchaseI
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("The purchase could not be registered: ") + error.what(), kTag);
         code = Code::UnknownError;
-        response = InAppRequestResponse(InAppRequestResponse::UNKNOWN, sku, Money(), Money(), "");
+        response = InAppRequestResponse(static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::UNKNOWN), sku, Money(), Money(), "");
         // Without an answer the backend may have credited it: the note stays for the next try.
         answered = false;
         settled = false;
