@@ -28,17 +28,13 @@
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "bench/BenchWorld.h"
 #include "bench/FrameWatch.h"
+#include "bench/GameState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/types/FieldCodec.h"
 #include "engine/types/TypeRegistry.h"
-#include "foundation/MainThreadRunner.h"
-#include "game/flow/PlayerData.h"
 #include "game/runner/character/CharacterInputController.h"
-#include "game/runner/character/Coin.h"
-#include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/ui/CountDownScreen.h"
 
 namespace bench {
 namespace {
@@ -47,14 +43,6 @@ constexpr int kFramesPerSecond = 30;
 // The tutorial and the menus before the run take a few minutes of play at most.
 constexpr int kMaxSetUpFrames = 10 * 60 * kFramesPerSecond;
 constexpr int kRunSecondsBeforeMeasuring = 60;
-
-void ForgetGameState() {
-    game::Coin::coinPool.reset();
-    game::ThemeDatabase::Reset();
-    game::CountDownScreen::Reset();
-    game::PlayerData::Destroy();
-    foundation::MainThreadRunner::Reset();
-}
 
 bool MoveMade() {
     using engine::KeyCode;

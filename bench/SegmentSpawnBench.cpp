@@ -18,16 +18,15 @@
 
 #include "bench/BenchWorld.h"
 #include "bench/FrameWatch.h"
+#include "bench/GameState.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
-#include "game/runner/character/Coin.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/ui/CountDownScreen.h"
 #include "services/localization/LocalizationTypes.h"
 
 namespace bench {
@@ -36,14 +35,6 @@ namespace {
 constexpr int kSetUpFrames = 120;
 // 60 s of play on the fixed step.
 constexpr int kPlayFrames = 60 * 30;
-
-// Process-wide state of the game that outlives an engine, emptied before and after a run.
-void ForgetGameState() {
-    game::Coin::coinPool.reset();
-    game::ThemeDatabase::Reset();
-    game::CountDownScreen::Reset();
-    game::PlayerData::Destroy();
-}
 
 // Steps frames until `done` holds; a set-up that takes more than kSetUpFrames never ends.
 template <class Done>

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/bridge/JavaException.h"
@@ -103,10 +104,10 @@ JavaObject NativeBridge::NewObject(const std::string& className, const JavaArgs&
     return JavaObject(id);
 }
 
-JavaValue NativeBridge::CallMethod(JavaObject object, const std::string& methodName, const std::string& signature,
+JavaValue NativeBridge::CallMethod(JavaObject object, std::string_view methodName, std::string_view signature,
                                    const JavaArgs& args) {
     if (object.IsNull()) {
-        throw JavaException("java.lang.NullPointerException", "call of " + methodName + " on null");
+        throw JavaException("java.lang.NullPointerException", "call of " + std::string(methodName) + " on null");
     }
     ObjectState& s = Objects();
     std::lock_guard lock(s.mutex);
@@ -114,8 +115,8 @@ JavaValue NativeBridge::CallMethod(JavaObject object, const std::string& methodN
     if (data.className == kHashMapClass && methodName == "put" && signature == kPutSignature && args.size() == 2) {
         return Put(s, data, args);
     }
-    throw JavaException("java.lang.NoSuchMethodError", "no method " + methodName + signature + " in " + data.className +
-                                                           " for " + ArgumentKinds(args));
+    throw JavaException("java.lang.NoSuchMethodError", "no method " + std::string(methodName) + std::string(signature) +
+                                                           " in " + data.className + " for " + ArgumentKinds(args));
 }
 
 void NativeBridge::ReleaseObject(JavaObject object) {

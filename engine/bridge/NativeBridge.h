@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,7 +67,7 @@ public:
     // Calls an instance method given by name and JNI signature ("put" of a HashMap takes
     // "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;"). A String object argument
     // counts as its text.
-    static JavaValue CallMethod(JavaObject object, const std::string& methodName, const std::string& signature,
+    static JavaValue CallMethod(JavaObject object, std::string_view methodName, std::string_view signature,
                                 const JavaArgs& args);
     // Releasing the null handle does nothing; releasing twice is logged.
     static void ReleaseObject(JavaObject object);

@@ -48,11 +48,12 @@ const char* LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view tag) {
     LogState& state = State();
-    LogEntry entry{level, std::string(tag), std::string(message)};
     std::vector<LogHandler> handlers;
     bool console = false;
     {
         std::lock_guard lock(state.mutex);
+        // Before anything is made of the line: a level nobody hears costs no allocation, so a
+        // hook that logs a debug line each time it runs keeps the frame free of them.
         if (level < state.minimum) {
             return;
         }
@@ -62,6 +63,7 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view tag) 
             handlers.push_back(handler);
         }
     }
+    const LogEntry entry{level, std::string(tag), std::string(message)};
     // Handlers run outside the lock so that one may log or remove itself.
     if (console) {
         PrintToConsole(entry);

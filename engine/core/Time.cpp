@@ -6,13 +6,6 @@ namespace engine {
 namespace {
 
 struct TimeState {
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double realtime = 0.0;
-    float timeScale = 1.0f;
-    std::int64_t frameCount = 0;
     int targetFrameRate = -1;
     WallClock clock = WallClock::System();
 };
@@ -39,14 +32,7 @@ WallClock WallClock::Fixed(std::chrono::system_clock::time_point at, int localOf
     return WallClock{[at] { return at; }, [localOffsetSeconds](auto) { return localOffsetSeconds; }};
 }
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::TimeSinceStart() { return State().time; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-double Time::RealtimeSinceStartup() { return State().realtime; }
-float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-std::int64_t Time::FrameCount() { return State().frameCount; }
+void Time::SetTimeScale(float scale) { s_frame.timeScale = scale < 0.0f ? 0.0f : scale; }
 int Time::TargetFrameRate() { return State().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 
@@ -60,7 +46,7 @@ std::chrono::system_clock::time_point Time::LocalNow() {
 void Time::SetWallClock(WallClock clock) { State().clock = std::move(clock); }
 
 void Time::Advance(double unscaledDelta, double realDelta) {
-    TimeState& s = State();
+    detail::FrameClocks& s = s_frame;
     s.unscaledDeltaTime = static_cast<float>(unscaledDelta);
     s.deltaTime = static_cast<float>(unscaledDelta * s.timeScale);
     s.unscaledTime += unscaledDelta;
@@ -69,6 +55,9 @@ void Time::Advance(double unscaledDelta, double realDelta) {
     ++s.frameCount;
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+    s_frame = detail::FrameClocks{};
+}
 
 }  // namespace engine

@@ -50,7 +50,9 @@ bool WriteFully(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteTemp(const std::filesystem::path& temp, std::string_view bytes, std::string* error) {
+enum class Flush { ToDisk, Later };
+
+bool WriteTemp(const std::filesystem::path& temp, std::string_view bytes, Flush flush, std::string* error) {
     // 0600: the data folder holds tokens and purchase records that are the user's alone.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -60,7 +62,7 @@ bool WriteTemp(const std::filesystem::path& temp, std::string_view bytes, std::s
     bool ok = WriteFully(fd, bytes);
     if (!ok) {
         SetError(error, ErrnoText("cannot write", temp));
-    } else if (::fsync(fd) != 0) {
+    } else if (flush == Flush::ToDisk && ::fsync(fd) != 0) {
         ok = false;
         SetError(error, ErrnoText("cannot flush", temp));
     }
@@ -81,19 +83,28 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
-
-bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+// Writes under a unique temp name and renames over the target; flushed, the data and then
+// the rename reach the disk before it returns.
+bool Replace(const std::filesystem::path& path, std::string_view bytes, Flush flush, std::string* error) {
     if (path.empty() || !path.has_filename()) {
         SetError(error, "cannot write a file without a name: '" + path.string() + "'");
         return false;
     }
     std::filesystem::path folder = path.parent_path();
-    if (!folder.empty() && !CreateDirectories(folder, error)) {
+    if (!folder.empty() && !Files::CreateDirectories(folder, error)) {
         return false;
     }
     std::filesystem::path temp = TempPathFor(path);
-    if (!WriteTemp(temp, bytes, error)) {
+    if (!WriteTemp(temp, bytes, flush, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Not flushed, it replaces no file: renamed over one, the file system would write the new
+    // data out before the rename returns (as it guards replace-by-rename), which is the wait
+    // this write leaves out. So the old file goes first; a kill in between leaves no file
+    // and the temp, which start-up removes.
+    if (flush == Flush::Later && ::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        SetError(error, ErrnoText("cannot replace", path));
         ::unlink(temp.c_str());
         return false;
     }
@@ -102,8 +113,20 @@ bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view byte
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(folder);
+    if (flush == Flush::ToDisk) {
+        SyncFolder(folder);
+    }
     return true;
+}
+
+}  // namespace
+
+bool Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    return Replace(path, bytes, Flush::ToDisk, error);
+}
+
+bool Files::WriteAtomicUnflushed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    return Replace(path, bytes, Flush::Later, error);
 }
 
 std::optional<std::string> Files::ReadAll(const std::filesystem::path& path) {

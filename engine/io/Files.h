@@ -17,6 +17,12 @@ public:
     // temp file is removed and `error` (when given) says what went wrong.
     static bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
                             std::string* error = nullptr);
+    // The same without waiting for the disk: the old file is removed first and the new one
+    // renamed into its place, so a killed process leaves the file whole, or none and a temp
+    // file; a power loss may leave it empty. For a second copy of what WriteAtomic just wrote,
+    // which only matters while the first stands damaged.
+    static bool WriteAtomicUnflushed(const std::filesystem::path& path, std::string_view bytes,
+                                     std::string* error = nullptr);
     // The whole file, or nothing when it is missing or cannot be read.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 

@@ -3,6 +3,8 @@
 #include <csignal>       // SIGXFSZ: a write past the size limit must fail, not kill the test
 #include <gtest/gtest.h>
 #include <set>
+#include <string_view>
+#include <utility>
 #include <sys/resource.h>  // setrlimit
 #include <sys/stat.h>      // umask
 #include <vector>
@@ -34,17 +36,38 @@ TEST(Files, WriteAtomicCreatesFoldersAndReadAllReturnsTheExactBytes) {
     EXPECT_EQ(Files::ReadAll(dir.Path()), std::nullopt);
 }
 
-TEST(Files, FailedRenameLeavesTheTargetAndNoTempFile) {
-    testsupport::TempDir dir;
-    // A non-empty folder cannot be replaced by a file, so the rename is refused.
-    auto target = dir.Path() / "target";
-    ASSERT_TRUE(Files::WriteAtomic(target / "inside", "old"));
+using Writer = bool (*)(const std::filesystem::path&, std::string_view, std::string*);
 
-    std::string error;
-    EXPECT_FALSE(Files::WriteAtomic(target, "new", &error));
-    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
-    EXPECT_EQ(Files::ReadAll(target / "inside"), "old");
-    EXPECT_EQ(EntryCount(dir.Path()), 1);
+// The unflushed write behaves as the flushed one, but for the wait for the disk.
+const std::pair<const char*, Writer> kWriters[] = {
+    {"WriteAtomic", &Files::WriteAtomic},
+    {"WriteAtomicUnflushed", &Files::WriteAtomicUnflushed},
+};
+
+TEST(Files, AnUnflushedWriteReplacesTheFileWholeAndCreatesFolders) {
+    testsupport::TempDir dir;
+    auto target = dir.Path() / "a" / "file.bin.last";
+    const std::string bytes("image\0\xff", 7);
+    ASSERT_TRUE(Files::WriteAtomicUnflushed(target, bytes));
+    EXPECT_EQ(Files::ReadAll(target), bytes);
+    ASSERT_TRUE(Files::WriteAtomicUnflushed(target, "shorter"));
+    EXPECT_EQ(Files::ReadAll(target), "shorter");
+    EXPECT_EQ(EntryCount(target.parent_path()), 1);
+}
+
+TEST(Files, FailedRenameLeavesTheTargetAndNoTempFile) {
+    for (const auto& [name, write] : kWriters) {
+        testsupport::TempDir dir;
+        // A non-empty folder cannot be replaced by a file, so the rename is refused.
+        auto target = dir.Path() / "target";
+        ASSERT_TRUE(Files::WriteAtomic(target / "inside", "old"));
+
+        std::string error;
+        EXPECT_FALSE(write(target, "new", &error)) << name;
+        EXPECT_NE(error.find(target.string()), std::string::npos) << name << ": " << error;
+        EXPECT_EQ(Files::ReadAll(target / "inside"), "old") << name;
+        EXPECT_EQ(EntryCount(dir.Path()), 1) << name;
+    }
 }
 
 // Caps the size of files this process may write, as a full disk would.
@@ -70,18 +93,20 @@ private:
 };
 
 TEST(Files, FailedWriteLeavesTheOldContentsAndNoTempFile) {
-    testsupport::TempDir dir;
-    auto target = dir.Path() / "save.dat";
-    ASSERT_TRUE(Files::WriteAtomic(target, "old contents"));
+    for (const auto& [name, write] : kWriters) {
+        testsupport::TempDir dir;
+        auto target = dir.Path() / "save.dat";
+        ASSERT_TRUE(Files::WriteAtomic(target, "old contents"));
 
-    std::string error;
-    {
-        FileSizeLimit limit(64);
-        EXPECT_FALSE(Files::WriteAtomic(target, std::string(4096, 'x'), &error));
+        std::string error;
+        {
+            FileSizeLimit limit(64);
+            EXPECT_FALSE(write(target, std::string(4096, 'x'), &error)) << name;
+        }
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(Files::ReadAll(target), "old contents") << name;
+        EXPECT_EQ(EntryCount(dir.Path()), 1) << name;
     }
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(Files::ReadAll(target), "old contents");
-    EXPECT_EQ(EntryCount(dir.Path()), 1);
 }
 
 TEST(Files, FileInPlaceOfTheParentFolderIsAnError) {

@@ -50,6 +50,9 @@ struct Physics::State {
 namespace {
 
 bool DestroyPending(const SceneObject& object) {
+    if (!Lifecycle::ObjectDestroyPending()) {
+        return false;  // the common case: no walk up the hierarchy for every collider
+    }
     for (const SceneObject* o = &object; o != nullptr; o = o->ParentObject()) {
         if (o->IsDestroyRequested()) {
             return true;

@@ -24,23 +24,24 @@ struct World {
     std::vector<Ref<SceneObject>> batchObjects;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Component>> startBuffer;
-    // The components of the objects being woken, nested wakes each at the end of it.
-    std::vector<Ref<Component>> wakeSnapshot;
-    // What waits for its Start can only become ready by an edit of the hierarchy (an object
-    // shown, a parent changed), an enable, or being added: while none of those happened since
-    // the last look, the list is not walked again.
+    std::vector<Ref<Component>> wakeBuffer;
+    // What waits for its Start can only become ready by being added, enabled, or woken again
+    // (its object shown in the hierarchy, by its own flag, an ancestor's or a new parent):
+    // each of those sets this, and while none happened since the last look, the list is not
+    // walked again.
     bool startsChanged = true;
-    std::uint64_t startsGeneration = 0;
     std::vector<Ref<SceneObject>> destroyObjects;
+    bool destroying = false;  // RunDestroys is at work
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Component*> order;
     bool orderDirty = true;
     // The started components whose type overrides Update (LateUpdate), in scene order, taken
     // from the order whenever it or the set of started components changed. Enable, disable and
     // activation only change flags that the pass reads from the component.
-    std::vector<Component*> updates;
-    std::vector<Component*> lateUpdates;
+    std::vector<Lifecycle::HookEntry> updates;
+    std::vector<Lifecycle::HookEntry> lateUpdates;
     bool hookListsDirty = true;
+    std::size_t componentCount = 0;  // in the scenes, as of the last look
     std::vector<Component*> passBuffer;
     int passDepth = 0;
     Event<Scene&, LoadSceneMode> loaded;
@@ -53,6 +54,13 @@ World& W() {
 }
 
 const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+// The hierarchy was edited, or something was created or destroyed: the component order and
+// the hook lists are taken again when next asked for.
+void MarkOrderChanged(World& w) {
+    w.orderDirty = true;
+    w.hookListsDirty = true;
+}
 
 // How many components ahead an update pass fetches the objects it is about to visit.
 constexpr std::size_t kFetchAhead = 8;
@@ -105,7 +113,7 @@ Scene& Lifecycle::NewScene(const std::string& name) {
     EnsurePersistentScene();
     World& w = W();
     w.scenes.push_back(std::make_unique<Scene>(name, w.nextHandle++));
-    w.orderDirty = true;
+    MarkOrderChanged(w);
     return *w.scenes.back();
 }
 
@@ -123,7 +131,7 @@ SceneObject& Lifecycle::NewObject(std::string name, Scene& scene) {
     SceneObject& ref = *object;
     scene._objects.push_back(std::move(object));
     scene._roots.push_back(&ref);
-    W().orderDirty = true;
+    MarkOrderChanged(W());
     return ref;
 }
 
@@ -135,7 +143,7 @@ void Lifecycle::ObjectAdded(SceneObject& object) {
 
 void Lifecycle::ComponentAdded(Component& component) {
     World& w = W();
-    w.orderDirty = true;
+    MarkOrderChanged(w);
     if (w.batchDepth > 0) {
         return;  // woken with its object when the batch closes
     }
@@ -158,17 +166,18 @@ void Lifecycle::Wake(SceneObject& root) {
         if (!object.ActiveInHierarchy()) {
             return;
         }
-        // A snapshot: a hook may add components to its own object. A wake that a hook starts
-        // takes its own part after this one's and gives it back, so activating an object (a
-        // pooled sound source, a pooled coin) allocates nothing once the buffer has grown.
-        std::vector<Ref<Component>>& snapshot = W().wakeSnapshot;
-        const std::size_t first = snapshot.size();
+        // Copied, as a hook may add components to its own object, into one buffer that nested
+        // wakes (a hook showing another object) append to and give back, so that showing a
+        // pooled object allocates nothing once the buffer has grown. Read by index: a nested
+        // wake may move it.
+        std::vector<Ref<Component>>& buffer = W().wakeBuffer;
+        const std::size_t base = buffer.size();
         for (auto& c : object._components) {
-            snapshot.emplace_back(c.get());
+            buffer.emplace_back(c.get());
         }
-        const std::size_t end = snapshot.size();
-        for (std::size_t i = first; i < end; ++i) {
-            Component* c = snapshot[i].Get();
+        const std::size_t end = buffer.size();
+        for (std::size_t i = base; i < end; ++i) {
+            Component* c = buffer[i].Get();
             if (c == nullptr || c->_destroyRequested || !object.ActiveInHierarchy()) {
                 continue;
             }
@@ -177,14 +186,15 @@ void Lifecycle::Wake(SceneObject& root) {
                 W().pendingStart.emplace_back(*c);
                 W().startsChanged = true;
                 Invoke(*c, "Awake", [c] { c->Awake(); });
+            } else if (!c->_started) {
+                W().startsChanged = true;  // woken before, its Start waited for this
             }
-            if (snapshot[i] && c->_enabled && !c->_enableHooked && !c->_destroyRequested &&
-                object.ActiveInHierarchy()) {
+            if (buffer[i] && c->_enabled && !c->_enableHooked && !c->_destroyRequested && object.ActiveInHierarchy()) {
                 c->_enableHooked = true;
                 Invoke(*c, "OnEnable", [c] { c->OnEnable(); });
             }
         }
-        snapshot.erase(snapshot.begin() + static_cast<std::ptrdiff_t>(first), snapshot.end());
+        buffer.resize(base);
     });
 }
 
@@ -203,7 +213,13 @@ void Lifecycle::Disable(SceneObject& root) {
 
 void Lifecycle::ActiveChanged(SceneObject& object, bool wasActive) {
     bool isActive = object.ActiveInHierarchy();
-    if (wasActive == isActive || W().batchDepth > 0) {
+    if (wasActive == isActive) {
+        return;
+    }
+    if (W().batchDepth > 0) {
+        // Shown inside a batch, it is not woken here: what waits for its Start is looked at
+        // again, as it may be ready now.
+        W().startsChanged = W().startsChanged || isActive;
         return;
     }
     if (isActive) {
@@ -228,7 +244,7 @@ void Lifecycle::EnabledChanged(Component& c) {
     }
 }
 
-void Lifecycle::HierarchyChanged() { W().orderDirty = true; }
+void Lifecycle::HierarchyChanged() { MarkOrderChanged(W()); }
 
 void Lifecycle::MoveToScene(SceneObject& object, Scene& scene) {
     Scene& from = *object._scene;
@@ -248,7 +264,7 @@ void Lifecycle::MoveToScene(SceneObject& object, Scene& scene) {
     if (object.GetTransform().Parent() == nullptr) {
         scene._roots.push_back(&object);
     }
-    W().orderDirty = true;
+    MarkOrderChanged(W());
 }
 
 void Lifecycle::RequestDestroy(SceneObject& object) {
@@ -299,32 +315,56 @@ bool Lifecycle::CanRun(const Component& c) {
 
 void Lifecycle::RefreshHookLists() {
     World& w = W();
-    if (!w.hookListsDirty && !w.orderDirty) {
+    if (!w.hookListsDirty) {
         return;
     }
-    const std::vector<Component*>& order = Order();
     w.updates.clear();
     w.lateUpdates.clear();
-    // Room for every component: the lists then grow only when the order does, never in a
-    // frame that only starts what was pooled.
-    w.updates.reserve(order.size());
-    w.lateUpdates.reserve(order.size());
-    for (Component* c : order) {
-        if (!c->IsAlive() || !c->_started) {
-            continue;
+    // Room for every component: the lists then grow only when the scenes do, never in a frame
+    // that only starts what was pooled.
+    w.updates.reserve(w.componentCount);
+    w.lateUpdates.reserve(w.componentCount);
+    // Taken from the hierarchy in scene order, as Order() walks it, without building the
+    // order itself: nothing runs meanwhile, so the children are walked in place. A component
+    // is asked what it overrides before whether it has started and is alive, which are read
+    // only of the few that do.
+    std::size_t components = 0;
+    const auto append = [&w, &components](const auto& self, const SceneObject& object) -> void {
+        components += object._components.size();
+        for (const auto& owned : object._components) {
+            Component* c = owned.get();
+            if (!(c->_overridesUpdate || c->_overridesLateUpdate) || !c->_started || !c->IsAlive()) {
+                continue;
+            }
+            if (c->_overridesUpdate) {
+                w.updates.push_back({c, c->_owner});
+            }
+            if (c->_overridesLateUpdate) {
+                w.lateUpdates.push_back({c, c->_owner});
+            }
         }
-        if (c->_overridesUpdate) {
-            w.updates.push_back(c);
+        for (const Transform* child : object.GetTransform().Children()) {
+            self(self, child->GetSceneObject());
         }
-        if (c->_overridesLateUpdate) {
-            w.lateUpdates.push_back(c);
+    };
+    for (auto& scene : Scenes()) {
+        for (const SceneObject* root : scene->_roots) {
+            append(append, *root);
         }
     }
+    w.componentCount = components;
     w.hookListsDirty = false;
 }
 
+bool Lifecycle::CanRun(const HookEntry& entry) {
+    const Component& c = *entry.component;
+    const SceneObject& o = *entry.owner;
+    return c.IsAlive() && c._started && !c._destroyRequested && c._enabled && !o._destroyRequested &&
+           o.ActiveInHierarchy();
+}
+
 template <class Hook>
-void Lifecycle::Pass(std::vector<Component*>& list, bool Component::*overrides, Hook&& hook) {
+void Lifecycle::Pass(std::vector<HookEntry>& list, bool Component::*overrides, Hook&& hook) {
     // No copy: hooks may create or destroy objects, but what they create has not started and
     // destruction is deferred to the end of the frame, so the list and every pointer in it
     // stay as they are for the whole pass. It changes only between passes.
@@ -335,24 +375,29 @@ void Lifecycle::Pass(std::vector<Component*>& list, bool Component::*overrides, 
     ++w.passDepth;
     bool dropped = false;
     const std::size_t count = list.size();
+    // The list keeps its buffer for the whole pass (see above), so it is read through one
+    // pointer that no hook can move.
+    const HookEntry* entries = list.data();
     for (std::size_t i = 0; i < count; ++i) {
-        // The components and their objects lie apart in memory: fetch them a few turns ahead,
-        // the object once its component has arrived, so that their loads overlap.
-        if (i + 2 * kFetchAhead < count) {
-            __builtin_prefetch(list[i + 2 * kFetchAhead]);
-        }
+        // The components and their objects lie apart in memory: fetch both a few turns ahead
+        // (the flags the check reads, and the line the call's table pointer is on), so that
+        // their loads overlap.
         if (i + kFetchAhead < count) {
-            __builtin_prefetch(&list[i + kFetchAhead]->_owner->_destroyRequested);
+            const HookEntry& ahead = entries[i + kFetchAhead];
+            __builtin_prefetch(ahead.component);
+            __builtin_prefetch(&ahead.component->_owner);
+            __builtin_prefetch(&ahead.owner->_destroyRequested);
         }
-        Component* c = list[i];
-        if (CanRun(*c)) {
+        const HookEntry& entry = entries[i];
+        if (CanRun(entry)) {
+            Component* c = entry.component;
             hook(*c);
             dropped = dropped || !(c->*overrides);
         }
     }
     --w.passDepth;
     if (dropped && w.passDepth == 0) {
-        std::erase_if(list, [overrides](const Component* c) { return !(c->*overrides); });
+        std::erase_if(list, [overrides](const HookEntry& e) { return !(e.component->*overrides); });
     }
 }
 
@@ -377,13 +422,11 @@ void Lifecycle::RunPendingStarts() {
     // their enable (pooled, inactive objects) stay in the swapped-out list, ahead of what was
     // added, and the two lists trade buffers, so a frame that starts nothing allocates nothing.
     World& w = W();
-    const std::uint64_t generation = SceneObject::HierarchyGeneration();
-    if (!w.startsChanged && w.startsGeneration == generation) {
+    if (!w.startsChanged) {
         return;
     }
     // Taken before the Starts run: what they edit is looked at again next frame.
     w.startsChanged = false;
-    w.startsGeneration = generation;
     std::vector<Ref<Component>>& pending = w.startBuffer;
     pending.swap(w.pendingStart);
     std::size_t waiting = 0;
@@ -483,11 +526,17 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
     } else {
         std::erase(object._scene->_roots, &object);
     }
-    W().orderDirty = true;
+    MarkOrderChanged(W());
+}
+
+bool Lifecycle::ObjectDestroyPending() {
+    const World& w = W();
+    return !w.destroyObjects.empty() || w.destroying;
 }
 
 void Lifecycle::RunDestroys() {
     World& w = W();
+    w.destroying = true;
     // OnDestroy may ask for more destruction; keep going until nothing is left.
     while (!w.destroyObjects.empty() || !w.destroyComponents.empty()) {
         std::vector<Ref<Component>> components;
@@ -510,8 +559,9 @@ void Lifecycle::RunDestroys() {
             }
             std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
         }
-        w.orderDirty = true;
+        MarkOrderChanged(w);
     }
+    w.destroying = false;
 }
 
 void Lifecycle::DestroySceneNow(Scene& scene) {
@@ -522,7 +572,7 @@ void Lifecycle::DestroySceneNow(Scene& scene) {
     scene._loaded = false;
     scene._objects.clear();
     scene._roots.clear();
-    W().orderDirty = true;
+    MarkOrderChanged(W());
 }
 
 void Lifecycle::Reset() {
@@ -539,8 +589,9 @@ void Lifecycle::Reset() {
     w.startsChanged = true;
     w.destroyObjects.clear();
     w.destroyComponents.clear();
+    w.destroying = false;
     w.order.clear();
-    w.orderDirty = true;
+    MarkOrderChanged(w);
     w.updates.clear();
     w.lateUpdates.clear();
     w.hookListsDirty = true;

@@ -50,6 +50,9 @@ public:
 
     static void RequestDestroy(SceneObject& object);
     static void RequestDestroy(Component& component);
+    // False while no object waits for its destruction (nor is being destroyed): then no object
+    // has one requested, of its own or by an ancestor.
+    static bool ObjectDestroyPending();
 
     // Frame sections
     static void RunPendingStarts();
@@ -68,12 +71,20 @@ public:
     // Destroys every scene and resets all bookkeeping (engine start and shutdown).
     static void Reset();
 
+    // One place in a hook's list: the component and its object, which never changes, so the
+    // pass reaches both without loading one to find the other.
+    struct HookEntry {
+        Component* component;
+        SceneObject* owner;
+    };
+
 private:
     // Calls `hook` on the components of `list` (one hook's list) that can run now; those whose
     // base hook ran (their type does not override it) leave the list after the pass.
     template <class Hook>
-    static void Pass(std::vector<Component*>& list, bool Component::*overrides, Hook&& hook);
+    static void Pass(std::vector<HookEntry>& list, bool Component::*overrides, Hook&& hook);
     static bool CanRun(const Component& component);
+    static bool CanRun(const HookEntry& entry);
     static void RefreshHookLists();
     static void Wake(SceneObject& object);
     static void Disable(SceneObject& object);

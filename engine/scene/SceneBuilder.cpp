@@ -1,5 +1,8 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <string>
+#include <type_traits>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/JsonText.h"
@@ -51,9 +54,72 @@ int ReadLayer(const nlohmann::json& doc, const SceneObject& object, const LoadCo
     return layer->get<int>();
 }
 
+const nlohmann::json& EmptyObject() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+
+// The list under `key` (the objects of a scene, an object's children or components): absent
+// is empty; anything but a list is reported and taken as empty.
+const nlohmann::json& ListAt(const nlohmann::json& doc, const char* key, const std::string& owner,
+                             const LoadContext& ctx) {
+    static const nlohmann::json none = nlohmann::json::array();
+    auto found = doc.find(key);
+    if (found == doc.end()) {
+        return none;
+    }
+    if (!found->is_array()) {
+        Log::Error("'" + std::string(key) + "' of " + owner + " in " + ctx.Document() + " is not a list but " +
+                       JsonText::Describe(*found),
+                   "SceneBuilder");
+        return none;
+    }
+    return *found;
+}
+
+// An entry of such a list must be an object; anything else is reported and left out.
+bool IsObjectEntry(const nlohmann::json& entry, const char* key, const std::string& owner, const LoadContext& ctx) {
+    if (entry.is_object()) {
+        return true;
+    }
+    Log::Error("An entry of '" + std::string(key) + "' of " + owner + " in " + ctx.Document() +
+                   " is not an object but " + JsonText::Describe(entry) + "; it is left out",
+               "SceneBuilder");
+    return false;
+}
+
+// A text (T = std::string) or true-or-false (T = bool) member, `fallback` when absent; one of
+// another type is reported and not used.
+template <class T>
+T MemberAt(const nlohmann::json& doc, const char* key, T fallback, const LoadContext& ctx) {
+    constexpr bool kText = std::is_same_v<T, std::string>;
+    auto found = doc.find(key);
+    if (found == doc.end()) {
+        return fallback;
+    }
+    if (kText ? !found->is_string() : !found->is_boolean()) {
+        Log::Error("'" + std::string(key) + "' of an object in " + ctx.Document() + " is not " +
+                       (kText ? "a text" : "true or false") + " but " + JsonText::Describe(*found),
+                   "SceneBuilder");
+        return fallback;
+    }
+    return found->get<T>();
+}
+
+std::string TextAt(const nlohmann::json& doc, const char* key, const std::string& fallback, const LoadContext& ctx) {
+    return MemberAt<std::string>(doc, key, fallback, ctx);
+}
+
+bool FlagAt(const nlohmann::json& doc, const char* key, bool fallback, const LoadContext& ctx) {
+    return MemberAt<bool>(doc, key, fallback, ctx);
+}
+
 void AddComponents(const nlohmann::json& list, SceneObject& object, LoadContext& ctx) {
     for (const auto& doc : list) {
-        std::string type = doc.value("type", "");
+        if (!IsObjectEntry(doc, "components", "'" + object.Name() + "'", ctx)) {
+            continue;
+        }
+        std::string type = TextAt(doc, "type", "", ctx);
         std::unique_ptr<Component> component = TypeRegistry::CreateComponent(type);
         if (component == nullptr) {
             Log::Error("Unknown component type '" + type + "' on '" + object.Name() + "' in " + ctx.Document());
@@ -63,16 +129,25 @@ void AddComponents(const nlohmann::json& list, SceneObject& object, LoadContext&
             component->SetEnabled(doc["enabled"].get<bool>());
         }
         const TypeInfo* info = TypeRegistry::Find(type);
-        info->ReadFields(info->fromComponent(component.get()), doc.value("fields", nlohmann::json::object()), ctx);
+        auto fields = doc.find("fields");
+        info->ReadFields(info->fromComponent(component.get()), fields != doc.end() ? *fields : EmptyObject(), ctx);
         object.AddComponent(std::move(component));
     }
 }
 
 }  // namespace
 
-SceneObject& SceneBuilder::BuildObject(const nlohmann::json& doc, Scene& scene, Transform* parent, LoadContext& ctx) {
+SceneObject& SceneBuilder::BuildObject(const nlohmann::json& document, Scene& scene, Transform* parent,
+                                       LoadContext& ctx) {
+    // What is not an object (a template whose document is a list or a number) still gives an
+    // object, empty, so the caller always has one; the document is named.
+    if (!document.is_object()) {
+        Log::Error("An object in " + ctx.Document() + " is not an object but " + JsonText::Describe(document),
+                   "SceneBuilder");
+    }
+    const nlohmann::json& doc = document.is_object() ? document : EmptyObject();
     if (doc.contains("template")) {
-        std::string key = doc.value("template", "");
+        std::string key = TextAt(doc, "template", "", ctx);
         std::shared_ptr<Template> source = Assets::Load<Template>(key);
         if (source == nullptr) {
             Log::Error("Template '" + key + "' not found for an object in " + ctx.Document());
@@ -82,35 +157,34 @@ SceneObject& SceneBuilder::BuildObject(const nlohmann::json& doc, Scene& scene, 
                                           scene, parent, inner);
         inner.ResolveReferences();
         if (doc.contains("name")) {
-            object.SetName(doc.value("name", object.Name()));
+            object.SetName(TextAt(doc, "name", object.Name(), ctx));
         }
         if (doc.contains("active")) {
-            object.SetActive(doc.value("active", true));
+            object.SetActive(FlagAt(doc, "active", true, ctx));
         }
         ReadPose(doc, object.GetTransform(), ctx);
         if (doc.contains("id")) {
-            ctx.AddObject(doc.value("id", ""), object);
+            ctx.AddObject(TextAt(doc, "id", "", ctx), object);
         }
         return object;
     }
 
-    SceneObject& object = Lifecycle::NewObject(doc.value("name", "Object"), scene);
+    SceneObject& object = Lifecycle::NewObject(TextAt(doc, "name", "Object", ctx), scene);
     Lifecycle::ObjectAdded(object);
     if (parent != nullptr) {
         object.GetTransform().SetParent(parent, false);
     }
-    object.SetTag(doc.value("tag", "Untagged"));
+    object.SetTag(TextAt(doc, "tag", "Untagged", ctx));
     object.SetLayer(ReadLayer(doc, object, ctx));
-    object.SetActive(doc.value("active", true));
+    object.SetActive(FlagAt(doc, "active", true, ctx));
     ReadPose(doc, object.GetTransform(), ctx);
     if (doc.contains("id")) {
-        ctx.AddObject(doc.value("id", ""), object);
+        ctx.AddObject(TextAt(doc, "id", "", ctx), object);
     }
-    if (doc.contains("components")) {
-        AddComponents(doc["components"], object, ctx);
-    }
-    if (doc.contains("children")) {
-        for (const auto& child : doc["children"]) {
+    const std::string owner = "'" + object.Name() + "'";
+    AddComponents(ListAt(doc, "components", owner, ctx), object, ctx);
+    for (const auto& child : ListAt(doc, "children", owner, ctx)) {
+        if (IsObjectEntry(child, "children", owner, ctx)) {
             BuildObject(child, scene, &object.GetTransform(), ctx);
         }
     }
@@ -120,8 +194,12 @@ SceneObject& SceneBuilder::BuildObject(const nlohmann::json& doc, Scene& scene, 
 void SceneBuilder::BuildScene(const nlohmann::json& document, Scene& scene, const std::string& documentName) {
     Lifecycle::Batch batch;
     LoadContext context(documentName);
-    if (document.contains("objects")) {
-        for (const auto& object : document["objects"]) {
+    if (!document.is_object()) {
+        Log::Error(documentName + " is not an object but " + JsonText::Describe(document), "SceneBuilder");
+        return;
+    }
+    for (const auto& object : ListAt(document, "objects", "the scene", context)) {
+        if (IsObjectEntry(object, "objects", "the scene", context)) {
             BuildObject(object, scene, nullptr, context);
         }
     }

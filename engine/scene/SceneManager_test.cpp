@@ -116,6 +116,49 @@ TEST_F(SceneTest, BadDocumentsAreReportedNotFatal) {
     EXPECT_TRUE(capture.Contains("Unknown object id 'nobody'"));
 }
 
+// A list holding something other than objects, or a list that is not one, is reported with
+// the document it is in; the rest of the document is built.
+TEST_F(SceneTest, PartsThatAreNotObjectsAreReportedNamingTheDocument) {
+    struct Case {
+        const char* name;
+        const char* objects;  // the scene's "objects"
+        std::size_t roots;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"NumberChild", R"([{"name": "P", "children": [7, {"name": "C"}]}])", 1,
+         "An entry of 'children' of 'P' in scene 'NumberChild' is not an object but a whole number"},
+        {"TextChildren", R"([{"name": "P", "children": "C"}])", 1,
+         "'children' of 'P' in scene 'TextChildren' is not a list but a text"},
+        {"ListChild", R"([{"name": "P", "children": [[{"name": "C"}]]}])", 1,
+         "An entry of 'children' of 'P' in scene 'ListChild' is not an object but a list"},
+        {"NullComponent", R"([{"name": "P", "components": [null]}])", 1,
+         "An entry of 'components' of 'P' in scene 'NullComponent' is not an object but"},
+        {"NumberObject", R"([true, {"name": "P"}])", 1,
+         "An entry of 'objects' of the scene in scene 'NumberObject' is not an object but"},
+        {"NumberName", R"([{"name": 5, "active": "yes"}])", 1, "'name' of an object in scene 'NumberName' is not a text"},
+    };
+    for (const Case& c : cases) {
+        Assets::AddDocument(std::string("scenes/") + c.name,
+                            {{"type", "Scene"}, {"objects", nlohmann::json::parse(c.objects)}});
+        LogCapture capture;
+        Scene* scene = nullptr;
+        ASSERT_NO_THROW(scene = &SceneManager::LoadSceneNow(c.name)) << c.name;
+        EXPECT_EQ(scene->RootObjects().size(), c.roots) << c.name;
+        EXPECT_EQ(capture.Count(LogLevel::Error, c.reason), 1) << c.name;
+    }
+
+    Assets::AddDocument("bits/Bad", nlohmann::json::parse(
+                                        R"({"type": "Template", "object": {"name": "T", "children": [1, {"name": "C"}]}})"));
+    std::shared_ptr<Template> tmpl = Assets::Load<Template>("bits/Bad");
+    ASSERT_NE(tmpl, nullptr);
+    LogCapture capture;
+    SceneObject* made = nullptr;
+    ASSERT_NO_THROW(made = &tmpl->Instantiate());
+    EXPECT_EQ(made->GetTransform().ChildCount(), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "An entry of 'children' of 'T' in template 'bits/Bad' is not an object"), 1);
+}
+
 TEST_F(SceneTest, TemplateInstancesAreIndependentAndWokenWhole) {
     auto tmpl = std::make_shared<Template>(nlohmann::json::parse(R"({
         "id": "root", "name": "Coin", "components": [{"type": "Linked", "fields": {"other": {"ref": "root"}}}]})"));

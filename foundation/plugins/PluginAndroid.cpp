@@ -40,10 +40,11 @@ engine::JavaLocalRef PluginAndroid::NewHashMap() {
     return engine::JavaLocalRef(engine::NativeBridge::NewObject("java.util.HashMap"));
 }
 
-void PluginAndroid::PutEntry(engine::JavaObject map, const std::string& key, const std::string& value) {
-    engine::JavaLocalRef javaKey(engine::NativeBridge::NewObject("java.lang.String", {key}));
-    engine::JavaLocalRef javaValue(engine::NativeBridge::NewObject("java.lang.String", {value}));
-    engine::NativeBridge::CallMethod(map, "put", kPutSignature, {javaKey.Get(), javaValue.Get()});
+void PluginAndroid::PutEntry(engine::JavaObject map, std::string_view key, std::string_view value,
+                             engine::JavaArgs& args) {
+    args[0] = key;
+    args[1] = value;
+    engine::NativeBridge::CallMethod(map, "put", kPutSignature, args);
 }
 
 }  // namespace foundation

@@ -40,14 +40,16 @@ protected:
 
     // The event form: the text-to-text `parameters` (any range of key/value pairs of texts,
     // optional texts or C strings) go into a new java.util.HashMap in their order, a null key
-    // or value as the empty text; the Java method gets (eventName, the map, eventRevision as
-    // a Java int). Every Java object made here is released, also when the call fails.
+    // or value as the empty text, each text handed to "put" as it is (the bridge makes the
+    // Java strings); the Java method gets (eventName, the map, eventRevision as a Java int).
+    // The map is released, also when the call fails.
     template <class Map>
     void CallStaticMethod(const std::string& methodName, const std::string& eventName, const Map& parameters,
                           int eventRevision) const {
         engine::JavaLocalRef map = NewHashMap();
+        engine::JavaArgs entry(2);  // one argument list for every "put"
         for (const auto& [key, value] : parameters) {
-            PutEntry(map.Get(), TextOrEmpty(key), TextOrEmpty(value));
+            PutEntry(map.Get(), TextOrEmpty(key), TextOrEmpty(value), entry);
         }
         _pluginClass.CallStatic(methodName, {eventName, map.Get(), static_cast<std::int32_t>(eventRevision)});
     }
@@ -56,12 +58,14 @@ protected:
 
 private:
     static engine::JavaLocalRef NewHashMap();
-    static void PutEntry(engine::JavaObject map, const std::string& key, const std::string& value);
+    static void PutEntry(engine::JavaObject map, std::string_view key, std::string_view value, engine::JavaArgs& args);
 
-    static std::string TextOrEmpty(const std::string& text) { return text; }
-    static std::string TextOrEmpty(std::string_view text) { return std::string(text); }
-    static std::string TextOrEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
-    static std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+    static std::string_view TextOrEmpty(const std::string& text) { return text; }
+    static std::string_view TextOrEmpty(std::string_view text) { return text; }
+    static std::string_view TextOrEmpty(const std::optional<std::string>& text) {
+        return text ? std::string_view(*text) : std::string_view();
+    }
+    static std::string_view TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 };
 
 }  // namespace foundation

@@ -313,13 +313,19 @@ void PlayerData::Destroy() {
     s_SavesFailed = false;
 }
 
+// The image is made once and written twice: to "save.bin", flushed to the disk, then to the
+// last good copy without waiting for the disk again. That copy is read only when "save.bin"
+// cannot be, and "save.bin" is on the disk before the copy is touched, so a crash that loses
+// the copy's write loses nothing.
 void PlayerData::Save() const {
     const std::string image = SaveImage(*this);
-    for (const std::string& file : {saveFile, BackupFile()}) {
-        std::string error;
-        if (!engine::Files::WriteAtomic(file, image, &error)) {
-            throw std::runtime_error("Unable to write the save file " + file + ": " + error);
-        }
+    std::string error;
+    if (!engine::Files::WriteAtomic(saveFile, image, &error)) {
+        throw std::runtime_error("Unable to write the save file " + saveFile + ": " + error);
+    }
+    const std::string backup = BackupFile();
+    if (!engine::Files::WriteAtomicUnflushed(backup, image, &error)) {
+        throw std::runtime_error("Unable to write the save file " + backup + ": " + error);
     }
 }
 

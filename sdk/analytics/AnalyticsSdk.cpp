@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include "engine/bridge/JavaClassDefinition.h"
 #include "engine/bridge/JavaException.h"
@@ -61,15 +62,15 @@ void Record(const std::string& service, const std::string& className, const std:
     if (std::find(failing.begin(), failing.end(), shortClass + "." + method) != failing.end()) {
         throw engine::JavaException("java.lang.IllegalStateException", shortClass + "." + method + " failed");
     }
-    S().calls.push_back({service, method, args});
+    if (!S().options.eventFile.empty()) {
+        std::ofstream file(S().options.eventFile, std::ios::app);
+        file << nlohmann::json{{"service", service}, {"method", method}, {"args", args}}.dump() << '\n';
+    }
+    // Moved, not copied: an event's parameters are most of what a call holds.
+    S().calls.push_back({service, method, std::move(args)});
     if (S().calls.size() > engine::NativeBridge::kCallLogCapacity) {
         S().calls.pop_front();
     }
-    if (S().options.eventFile.empty()) {
-        return;
-    }
-    std::ofstream file(S().options.eventFile, std::ios::app);
-    file << nlohmann::json{{"service", service}, {"method", method}, {"args", args}}.dump() << '\n';
 }
 
 // A method that records its call and answers `answer`.
@@ -90,7 +91,9 @@ engine::JavaClassDefinition Logger() {
             parameters[key.value_or("")] = value.value_or("");
         }
         Record("backend", kLoggerClass, "LogEvent",
-               {{"event", args.at(0).As<std::string>()}, {"parameters", parameters}, {"revision", args.at(2).As<std::int32_t>()}});
+               {{"event", args.at(0).As<std::string>()},
+                {"parameters", std::move(parameters)},
+                {"revision", args.at(2).As<std::int32_t>()}});
     });
     Recorded(logger, "backend", kLoggerClass, "UpdateUserId", [](const engine::JavaArgs&) {});
     Recorded(logger, "backend", kLoggerClass, "GetSessionId", [](const engine::JavaArgs&) {

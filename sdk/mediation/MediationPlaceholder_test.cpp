@@ -2,15 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
-#include "app/tessaly/window/SdlHandles.h"
-#include "app/tessaly/window/SdlRenderer.h"
-#include "engine/core/Platform.h"
-#include "tests/support/EngineFixture.h"
+#include "app/tessaly/window/MemoryRendererTest.h"
 
 namespace sdk {
 namespace {
@@ -19,32 +11,9 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
 // The placeholder as the window draws it: SDL's software renderer into memory.
-class MediationPlaceholderTest : public testsupport::EngineTest {
+class MediationPlaceholderTest : public tessaly::window::MemoryRendererTest {
 protected:
-    MediationPlaceholderTest()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          target(SDL_CreateSoftwareRenderer(surface.get())) {
-        TTF_Init();
-        engine::Screen::SetSize(kWidth, kHeight);
-        renderer = std::make_unique<tessaly::window::SdlRenderer>(target.get());
-        GetEngine().SetRenderer(renderer.get());
-    }
-    void TearDown() override {
-        testsupport::EngineTest::TearDown();
-        renderer.reset();
-        TTF_Quit();
-        engine::Screen::Reset();
-    }
-    SDL_Color Pixel(int x, int y) const {
-        Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-        SDL_Color c{};
-        SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-
-    tessaly::window::SurfaceHandle surface;
-    tessaly::window::RendererHandle target;
-    std::unique_ptr<tessaly::window::SdlRenderer> renderer;
+    MediationPlaceholderTest() : MemoryRendererTest(kWidth, kHeight) {}
 };
 
 TEST_F(MediationPlaceholderTest, CoversTheScreenWithACloseButtonTopRight) {

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "app/tessaly/window/MemoryRendererTest.h"
 #include "app/tessaly/window/Screenshot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -36,23 +37,9 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
 // Draws through SDL's software renderer into memory, as the window does on screen.
-class SdlRendererTest : public testsupport::EngineTest {
+class SdlRendererTest : public MemoryRendererTest {
 protected:
-    SdlRendererTest()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-          target(SDL_CreateSoftwareRenderer(surface.get())) {
-        TTF_Init();
-        engine::Screen::SetSize(kWidth, kHeight);
-        renderer = std::make_unique<SdlRenderer>(target.get());
-        GetEngine().SetRenderer(renderer.get());
-    }
-
-    void TearDown() override {
-        testsupport::EngineTest::TearDown();
-        renderer.reset();
-        TTF_Quit();
-        engine::Screen::Reset();
-    }
+    SdlRendererTest() : MemoryRendererTest(kWidth, kHeight) {}
 
     engine::Camera& AddCamera(Color background) {
         engine::SceneObject& eye = engine::SceneObject::Create("Eye");
@@ -68,15 +55,6 @@ protected:
         cube.AddComponent<engine::MeshRenderer>().GetMaterial().SetColor(color);
     }
 
-    static SDL_Color PixelOf(const SDL_Surface& s, int x, int y) {
-        Uint32 pixel = static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x];
-        SDL_Color c{};
-        SDL_GetRGBA(pixel, s.format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-
-    SDL_Color Pixel(int x, int y) const { return PixelOf(*surface, x, y); }
-
     // A UI object filling the part of its parent between `min` and `max` (fractions).
     template <class G>
     G& AddGraphic(engine::SceneObject& parent, engine::Vector2 min, engine::Vector2 max, Color color) {
@@ -86,10 +64,6 @@ protected:
         graphic.SetColor(color);
         return graphic;
     }
-
-    SurfaceHandle surface;
-    RendererHandle target;
-    std::unique_ptr<SdlRenderer> renderer;
 };
 
 TEST_F(SdlRendererTest, DrawsTheWorldOverTheCamerasBackground) {

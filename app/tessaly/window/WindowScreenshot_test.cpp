@@ -39,9 +39,10 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // The picture of `scene` after a few frames, as 32-bit ARGB.
-    SurfaceHandle Screenshot(const std::string& scene) {
-        return Picture(scene, "--set first_scene=" + scene + " --frames 5", "");
+    // The picture of `scene` after a few frames (or `frames`), as 32-bit ARGB.
+    SurfaceHandle Screenshot(const std::string& scene, int frames = 5) {
+        return Picture(scene + "-" + std::to_string(frames),
+                       "--set first_scene=" + scene + " --frames " + std::to_string(frames), "");
     }
 
     // The picture of the game's first scene after `frames` frames, on the profile in the data
@@ -168,6 +169,42 @@ TEST_F(WindowScreenshotTest, TheBodyShowsTheAnimatorsState) {
     ASSERT_LT(top, run->h / 2) << "the running body does not show";
     EXPECT_GT(TopOfSilhouette(*slide) - top, run->h / 10) << "the sliding body is not lower";
     EXPECT_GT(Unlike(*run, *hit).second, run->w * run->h / 100) << "a hit does not change the picture";
+}
+
+// On a bridge the track between the camera and the runner is drawn: below the runner, down
+// to the bottom of the picture, the bridge's colour shows, not the sky behind it. The scene
+// lays the Day theme's bridge from behind the camera to past the runner, as a run has it.
+TEST_F(WindowScreenshotTest, TheBridgeShowsBelowTheRunner) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle bridge = Screenshot("WindowBridge");
+    ASSERT_TRUE(bridge);
+    const Uint32 sky = 0x4d80c0;
+    ASSERT_EQ(At(*bridge, 2, 2), sky) << "the sky shows above the track";
+    for (int y = bridge->h * 3 / 4; y < bridge->h; y += bridge->h / 16) {
+        Uint32 pixel = At(*bridge, bridge->w / 2, y);
+        int red = static_cast<int>(pixel >> 16);
+        int blue = static_cast<int>(pixel & 0xFF);
+        // The bridge is brown (red well above blue); the sky is the other way round.
+        EXPECT_GT(red, blue + 30) << "row " << y << " of " << bridge->h << " is not the bridge: " << std::hex << pixel;
+    }
+}
+
+// The camera shake moves the picture from frame to frame; without it the same scene stands
+// still.
+TEST_F(WindowScreenshotTest, AShakeMovesThePictureFromFrameToFrame) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle shaking = Screenshot("WindowShake", 20);
+    SurfaceHandle shaken = Screenshot("WindowShake", 21);
+    SurfaceHandle still = Screenshot("WindowBridge", 20);
+    SurfaceHandle stillNext = Screenshot("WindowBridge", 21);
+    ASSERT_TRUE(shaking && shaken && still && stillNext);
+    ASSERT_EQ(shaking->w, still->w);
+    EXPECT_GT(Unlike(*shaking, *shaken).second, shaking->w * shaking->h / 100) << "a shake does not move the picture";
+    EXPECT_EQ(Unlike(*still, *stillNext).second, 0) << "without a shake the picture moves";
 }
 
 // Runs anywhere: the display is taken away.
