@@ -10,6 +10,8 @@
 #include "foundation/gameutils/FollowTransform.h"
 #include "foundation/plugins/PluginListener.h"
 #include "foundation/singleton/DontDestroyOnLoad.h"
+#include "foundation/uiutils/RecycleHorizontalListView.h"
+#include "foundation/uiutils/RecycleVerticalListView.h"
 
 namespace foundation {
 
@@ -28,6 +30,9 @@ void RegisterFoundationTypes() {
     AddressableImageLoader::RegisterType();
     AddressableTextureLoader::RegisterType();
     AddressableInstanceLoader::RegisterType();
+
+    RecycleVerticalListView::RegisterType();
+    RecycleHorizontalListView::RegisterType();
 }
 
 }  // namespace foundation
