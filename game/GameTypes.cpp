@@ -48,6 +48,7 @@
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/MetaScreenTypes.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/TabsController.h"
@@ -144,6 +145,8 @@ void RegisterGameTypes() {
     PlayAnimatorOnTrigger::RegisterType();
     CoinMultipliedBehavior::RegisterType();
     WaitAndStopEmit::RegisterType();
+
+    RegisterMetaScreenTypes();
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class MenuPresser {
 public:
     static constexpr const char* k_RunButton = "MenuCanvas/RunButton";
     static constexpr const char* k_RunAgainButton = "ResultsCanvas/RunAgain";
+    // The review prompt after a long run: the player answers "later" and plays on.
+    static constexpr const char* k_ReviewLaterButton = "AskForReviewCanvas/Blocker/Panel/Later";
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
 

@@ -234,7 +234,7 @@ engine::Task<void> GameState::SecondChanceOffer() {
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();
-    // The score to beat, from the score ladder, is shown in the popup here once the ladder is in the game.
+    ScoreToBeat(engine::Ref<GameState>(this)).Forget();
     SetActive(secondChancePopup, true);
     secondChanceTimeLeft = secondChangeTime;
     if (secondChanceTimerFill) {
