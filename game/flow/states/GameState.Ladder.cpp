@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/tasks/Awaitables.h"
+#include "engine/core/Time.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/GameState.h"
 #include "game/runner/track/TrackManager.h"
@@ -42,36 +42,49 @@ engine::Task<void> GameState::ScoreToBeat(engine::Ref<GameState> state) {
     }
 }
 
-// The rivals are fixed and the score to beat only grows during a run, so the next rival can
-// change only once that score has reached the one shown: the ladder is asked then, and at the
-// start, not every second.
-engine::Task<void> GameState::NextChallengeUpdate(engine::Ref<GameState> state, engine::CancellationToken token) {
-    if (state->_nextChallenge) {
-        state->_nextChallenge->Bind(nullptr);
+void GameState::StartNextChallenge() {
+    ++_nextChallengeVisit;
+    _nextChallengeClock = 0.0f;
+    _nextChallengeLooked = false;
+    _nextChallengeAsking = false;
+    _nextChallengeShown = nullptr;
+    if (_nextChallenge) {
+        _nextChallenge->Bind(nullptr);
     }
-    std::shared_ptr<const ILeaderboardEntry> shown;
-    bool looked = false;
-    while (!token.IsCancellationRequested()) {
-        co_await engine::Delay(1000, token);
-        if (!state) {
-            co_return;
-        }
-        const PlayerData* profile = PlayerData::instance();
-        std::int32_t target = std::max(RunScore(*state), profile != nullptr ? profile->HighScore().Score : 0);
-        LeaderboardManager* ladder = LeaderboardManager::Instance();
-        if (ladder == nullptr || (looked && (shown == nullptr || target < shown->Score()))) {
-            continue;
-        }
-        std::shared_ptr<const ILeaderboardEntry> next = co_await ladder->FindNextChallenge(target);
-        looked = true;
-        if (!state || token.IsCancellationRequested()) {
-            co_return;
-        }
-        if (next != shown) {
-            shown = std::move(next);
-            if (state->_nextChallenge) {
-                state->_nextChallenge->Bind(shown);
-            }
+}
+
+// Once a second of game time. The rivals are fixed and the score to beat only grows during a
+// run, so the rival shown can change only once that score has reached its score: the ladder is
+// asked then, and at the first second, and a running frame otherwise allocates nothing here.
+void GameState::UpdateNextChallenge() {
+    _nextChallengeClock += engine::Time::DeltaTime();
+    if (_nextChallengeClock < 1.0f) {
+        return;
+    }
+    _nextChallengeClock -= 1.0f;
+    const PlayerData* profile = PlayerData::instance();
+    std::int32_t target = std::max(RunScore(*this), profile != nullptr ? profile->HighScore().Score : 0);
+    bool canChange =
+        !_nextChallengeLooked || (_nextChallengeShown != nullptr && target >= _nextChallengeShown->Score());
+    if (!canChange || _nextChallengeAsking || LeaderboardManager::Instance() == nullptr) {
+        return;
+    }
+    _nextChallengeAsking = true;
+    LookUpNextChallenge(engine::Ref<GameState>(this), _nextChallengeVisit, target).Forget();
+}
+
+engine::Task<void> GameState::LookUpNextChallenge(engine::Ref<GameState> state, std::uint64_t visit,
+                                                  std::int32_t target) {
+    std::shared_ptr<const ILeaderboardEntry> next = co_await LeaderboardManager::Instance()->FindNextChallenge(target);
+    if (!state || state->_nextChallengeVisit != visit) {
+        co_return;
+    }
+    state->_nextChallengeAsking = false;
+    state->_nextChallengeLooked = true;
+    if (next != state->_nextChallengeShown) {
+        state->_nextChallengeShown = std::move(next);
+        if (state->_nextChallenge) {
+            state->_nextChallenge->Bind(state->_nextChallengeShown);
         }
     }
 }

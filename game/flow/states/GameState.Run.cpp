@@ -78,6 +78,7 @@ void GameState::Tick() {
         TickPowerups(*controller);
     }
     UpdateHud(controller);
+    UpdateNextChallenge();
     // Held here: the tutorial replaces itself while it ticks.
     std::shared_ptr<Modifier> hook = currentModifier;
     hook->OnRunTick(*this);

@@ -92,16 +92,12 @@ void GameState::Enter(AState* /*from*/) {
     Subscribe();
     s_RunId = NewRunId();
     StartGame(false);
-    _nextChallengeUpdate = std::make_unique<engine::CancellationTokenSource>();
-    NextChallengeUpdate(engine::Ref<GameState>(this), _nextChallengeUpdate->Token()).Forget();
+    StartNextChallenge();
 }
 
 void GameState::Exit(AState* /*to*/) {
     SetActive(canvas, false);
-    if (_nextChallengeUpdate) {
-        _nextChallengeUpdate->Cancel();
-        _nextChallengeUpdate.reset();
-    }
+    ++_nextChallengeVisit;
     Unsubscribe();
     ClearPowerupIcons();
 }

@@ -21,7 +21,6 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -157,7 +156,10 @@ private:
     engine::Task<void> GameOverRoutine();
     engine::Task<void> SecondChanceOffer();
     static engine::Task<void> ScoreToBeat(engine::Ref<GameState> state);
-    static engine::Task<void> NextChallengeUpdate(engine::Ref<GameState> state, engine::CancellationToken token);
+    void StartNextChallenge();
+    void UpdateNextChallenge();
+    static engine::Task<void> LookUpNextChallenge(engine::Ref<GameState> state, std::uint64_t visit,
+                                                  std::int32_t target);
 
     static inline std::string s_RunId;
 
@@ -173,7 +175,13 @@ private:
     bool m_GameoverSelectionPaused = false;
     float secondChanceTimeLeft = 0.0f;
     bool _offerOpen = false;
-    std::unique_ptr<engine::CancellationTokenSource> _nextChallengeUpdate;
+    // The next-challenge row: a look-up each second of game time while one can change the rival
+    // shown; a visit of the state ignores the answers of the visits before it.
+    std::uint64_t _nextChallengeVisit = 0;
+    float _nextChallengeClock = 0.0f;
+    bool _nextChallengeLooked = false;
+    bool _nextChallengeAsking = false;
+    std::shared_ptr<const ILeaderboardEntry> _nextChallengeShown;
 
     engine::Ref<CharacterInputController> _subscribedController;
     engine::EventId _powerUpStarted = 0;

@@ -12,6 +12,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "foundation/addressables/EnumerableExtensions.h"
+#include "game/ui/AdditiveScreenScene.h"
 #include "game/ui/WaitingScreen.h"
 #include "game/ui/crossapp/ExternalAppOpen.h"
 #include "game/ui/leaderboard/LeaderboardManager.h"
@@ -176,16 +177,11 @@ void CrossAppRewardMilestoneView::OnDestroy() {
 // --- CrossAppRewardView
 
 void CrossAppRewardView::OpenCrossAppReward() {
-    if (_scene.IsValid()) {
-        return;
-    }
-    _scene = engine::Addressables::LoadSceneAsync(CROSS_APP_SCENE_NAME, engine::LoadSceneMode::Additive, true, 100);
+    OpenScreenScene(_scene, CROSS_APP_SCENE_NAME);
 }
 
 void CrossAppRewardView::CloseScreen() {
-    if (_scene.IsValid()) {
-        engine::Addressables::Release(std::exchange(_scene, {}));
-    }
+    CloseScreenScene(_scene);
 }
 
 void CrossAppRewardView::Start() {

@@ -1,24 +1,17 @@
 #include "game/ui/crossapp/CrossAppScreen.h"
 
-#include <utility>
-
-#include "engine/assets/Addressables.h"
 #include "engine/types/TypeRegistry.h"
+#include "game/ui/AdditiveScreenScene.h"
 #include "game/ui/crossapp/ExternalAppOpen.h"
 
 namespace game {
 
 void CrossAppScreen::ShowScreen() {
-    if (_scene.IsValid()) {
-        return;
-    }
-    _scene = engine::Addressables::LoadSceneAsync(CROSS_APP_SCENE_NAME, engine::LoadSceneMode::Additive, true, 100);
+    OpenScreenScene(_scene, CROSS_APP_SCENE_NAME);
 }
 
 void CrossAppScreen::CloseScreen() {
-    if (_scene.IsValid()) {
-        engine::Addressables::Release(std::exchange(_scene, {}));
-    }
+    CloseScreenScene(_scene);
 }
 
 void CrossAppScreen::Awake() {

@@ -1,8 +1,8 @@
 #include "game/ui/review/AskForReviewDelegate.h"
 
-#include "engine/assets/Addressables.h"
 #include "engine/core/Settings.h"
 #include "engine/types/TypeRegistry.h"
+#include "game/ui/AdditiveScreenScene.h"
 #include "game/ui/review/AskForReviewScreen.h"
 #include "game/ui/review/ReviewController.h"
 
@@ -15,11 +15,7 @@ void AskForReviewDelegate::Start() {
 }
 
 void AskForReviewDelegate::ShowReviewWindow() {
-    if (AskForReviewScreen::IsOpen()) {
-        return;
-    }
-    AskForReviewScreen::LoadedScene =
-        engine::Addressables::LoadSceneAsync(SceneAddress, engine::LoadSceneMode::Additive, true, 100);
+    OpenScreenScene(AskForReviewScreen::LoadedScene, SceneAddress);
 }
 
 std::string AskForReviewDelegate::IosStoreUrl() {

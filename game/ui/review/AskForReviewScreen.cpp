@@ -1,9 +1,7 @@
 #include "game/ui/review/AskForReviewScreen.h"
 
-#include <utility>
-
-#include "engine/assets/Addressables.h"
 #include "engine/types/TypeRegistry.h"
+#include "game/ui/AdditiveScreenScene.h"
 #include "game/ui/review/ReviewController.h"
 
 namespace game {
@@ -42,9 +40,7 @@ void AskForReviewScreen::OnAcceptReview() {
 void AskForReviewScreen::UpdatePreferences(ReviewPreferences::LastReviewOption option) {
     ReviewPreferences::SetLastReviewOptionChosen(option);
     ReviewPreferences::SetLastTimeShowed(ReviewPreferences::Today());
-    if (LoadedScene.IsValid()) {
-        engine::Addressables::Release(std::exchange(LoadedScene, {}));
-    }
+    CloseScreenScene(LoadedScene);
 }
 
 void AskForReviewScreen::RegisterType() {
