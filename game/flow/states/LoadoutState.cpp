@@ -11,6 +11,9 @@
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
+#include "game/ui/crossapp/CrossAppRewardView.h"
+#include "game/ui/crossapp/CrossAppScreen.h"
+#include "game/ui/leaderboard/LeaderboardView.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
@@ -163,9 +166,9 @@ void LoadoutState::StartGame() {
 }
 
 bool LoadoutState::CanQuit() const {
-    // The shop, settings, cross-app, cross-app rewards, missions and score-ladder screens each
-    // add their visibility flag here as they become part of the game.
-    return true;
+    // The shop, settings and missions screens each add their visibility flag here as they
+    // become part of the game.
+    return !LeaderboardView::IsVisible() && !CrossAppScreen::IsVisible() && !CrossAppRewardView::IsVisible();
 }
 
 // Only the current state acts on the key: the menu's object stays active during a run.
