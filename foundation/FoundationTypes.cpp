@@ -11,6 +11,8 @@
 #include "foundation/plugins/PluginListener.h"
 #include "foundation/singleton/DontDestroyOnLoad.h"
 #include "foundation/ui/FilterSwipeAtUiElement.h"
+#include "foundation/uiutils/RecycleHorizontalListView.h"
+#include "foundation/uiutils/RecycleVerticalListView.h"
 
 namespace foundation {
 
@@ -31,6 +33,9 @@ void RegisterFoundationTypes() {
     AddressableImageLoader::RegisterType();
     AddressableTextureLoader::RegisterType();
     AddressableInstanceLoader::RegisterType();
+
+    RecycleVerticalListView::RegisterType();
+    RecycleHorizontalListView::RegisterType();
 }
 
 }  // namespace foundation

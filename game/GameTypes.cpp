@@ -69,6 +69,7 @@
 #include "game/ui/WizardController.h"
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/MetaScreenTypes.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/TabsController.h"
@@ -190,6 +191,7 @@ void RegisterGameTypes() {
     IAPProductsManager::RegisterType();
     InAppPurchaseConsumerProvider::RegisterType();
     InAppAnalyticsProvider::RegisterType();
+    RegisterMetaScreenTypes();
 }
 
 }  // namespace game

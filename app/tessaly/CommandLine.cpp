@@ -49,6 +49,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (line.dataDir->empty()) {
                 throw std::invalid_argument("--data-dir needs a folder, not an empty text");
             }
+        } else if (arg == "--deep-link") {
+            line.deepLink = std::string(value());
         } else if (arg == "--screenshot") {
             line.screenshot = std::string(value());
         } else if (arg == "--seed") {
@@ -77,7 +79,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 const char* Usage() {
     return "usage: tessaly [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed S]\n"
-           "               [--bot [--runs N]] [--set key=value ...]\n"
+           "               [--bot [--runs N]] [--deep-link URL] [--set key=value ...]\n"
            "  (no flag)          play in a window: arrow keys, a mouse drag to swipe, Escape to go back\n"
            "  --headless         run without a window on a fixed step of 1/30 s\n"
            "  --frames N         stop after N frames (default: until the game quits)\n"
@@ -88,6 +90,8 @@ const char* Usage() {
            "  --bot              a scripted player plays on the fixed step, one JSON line per run\n"
            "                     (in the window too, which then draws every step unpaced)\n"
            "  --runs N           with --bot: quit after N runs (default 1)\n"
+           "  --deep-link URL    launch as if by this link (only https pages of the hosts in the\n"
+           "                     setting deep_links.allowed_hosts open)\n"
            "  --set key=value    override a setting of config/settings.json\n";
 }
 

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // PNG of the last frame; the window only, with frames
     bool bot = false;             // the scripted player plays; headless only
     std::optional<int> runs;      // with --bot: quit after this many runs
+    std::optional<std::string> deepLink;  // the link the game is launched with
     bool help = false;
 };
 

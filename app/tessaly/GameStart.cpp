@@ -15,6 +15,7 @@
 #include "foundation/MainThreadRunner.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/GameTypes.h"
+#include "game/ui/MetaScreenStartUp.h"
 #include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
 
@@ -51,6 +52,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     // Before the first scene, whose profile waits for the session.
     game::StartAuthentication();
     game::InstallBillingStore();
+    game::StartMetaScreens(options.deepLink);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
         // The track reseeds at each run's start; from this setting, not the clock.
@@ -66,6 +68,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     engine::SceneManager::LoadSceneNow(firstScene);
     // Screens load through the main queue; a first scene without a runner still gets one.
     foundation::AddressableQueueRunner::EnsureInstance();
+    game::ResolveLaunchLink();
     return options.scriptedPlayer ? &CreateScriptedPlayer(options) : nullptr;
 }
 

@@ -31,6 +31,8 @@ struct StartOptions {
     bool scriptedPlayer = false;
     // Runs the scripted player plays before it quits the game; 0: it never quits.
     std::int32_t runs = 1;
+    // The link the game is launched with, as the phone's deep-link plugin would give it.
+    std::string deepLink;
 };
 
 // Returns the scripted player, persistent across scene loads; null when none was asked for.

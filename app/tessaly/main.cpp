@@ -30,6 +30,7 @@ tessaly::StartOptions StartOptionsOf(const tessaly::CommandLine& line) {
     }
     options.scriptedPlayer = line.bot;
     options.runs = line.runs.value_or(1);
+    options.deepLink = line.deepLink.value_or("");
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
+#include "game/ui/rewards/RewardManager.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ AState* GameManager::TopState() const { return _stateStack.empty() ? nullptr : _
 void GameManager::OnEnable() {
     s_Instance = this;
     PlayerData::Create();
-    // Reward availability is reset here first, by the reward manager once it is part of the game.
+    RewardManager::Instance().Load().Forget();
     if (m_ConsumableDatabase != nullptr) {
         m_ConsumableDatabase->Load();
     }

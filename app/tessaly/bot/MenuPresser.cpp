@@ -11,7 +11,7 @@
 namespace tessaly::bot {
 
 const char* MenuPresser::ShownButton() {
-    for (const char* path : {k_ErrorOkButton, k_RunAgainButton, k_RunButton}) {
+    for (const char* path : {k_ErrorOkButton, k_ReviewLaterButton, k_RunAgainButton, k_RunButton}) {
         engine::SceneObject* button = engine::UiTestDriver::Find(path);
         if (button == nullptr) {
             continue;

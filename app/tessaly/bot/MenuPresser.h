@@ -22,6 +22,8 @@ public:
     static constexpr const char* k_RunButton = "MenuCanvas/RunButton";
     static constexpr const char* k_RunAgainButton = "ResultsCanvas/RunAgain";
     static constexpr const char* k_ErrorOkButton = "ErrorCanvas/ErrorPopup/Ok";
+    // The review prompt after a long run: the player answers "later" and plays on.
+    static constexpr const char* k_ReviewLaterButton = "AskForReviewCanvas/Blocker/Panel/Later";
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
 

@@ -79,6 +79,7 @@ void GameState::Tick() {
         TickPowerups(*controller);
     }
     UpdateHud(controller);
+    UpdateNextChallenge();
     // Held here: the tutorial replaces itself while it ticks.
     std::shared_ptr<Modifier> hook = currentModifier;
     hook->OnRunTick(*this);
@@ -221,7 +222,7 @@ engine::Task<void> GameState::SecondChanceOffer() {
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();
-    // The score to beat, from the score ladder, is shown in the popup here once the ladder is in the game.
+    ScoreToBeat(engine::Ref<GameState>(this)).Forget();
     SetActive(secondChancePopup, true);
     secondChanceTimeLeft = secondChangeTime;
     if (secondChanceTimerFill) {

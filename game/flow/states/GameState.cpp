@@ -16,6 +16,7 @@
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/CountDownScreen.h"
+#include "game/ui/leaderboard/LeaderboardEntryView.h"
 #include "game/ui/LoadingScreen.h"
 #include "services/audio/game/MusicPlayer.h"
 
@@ -91,11 +92,12 @@ void GameState::Enter(AState* /*from*/) {
     Subscribe();
     s_RunId = NewRunId();
     StartGame(false);
-    // The score ladder's next-challenge row is followed from here once the ladder is in the game.
+    StartNextChallenge();
 }
 
 void GameState::Exit(AState* /*to*/) {
     SetActive(canvas, false);
+    ++_nextChallengeVisit;
     Unsubscribe();
     ClearPowerupIcons();
 }
@@ -337,6 +339,10 @@ void GameState::RegisterType() {
         .Field("premiumCurrencyOwned", &GameState::premiumCurrencyOwned)
         .Field("premiumForLifeButton", &GameState::premiumForLifeButton)
         .Field("adsForLifeButton", &GameState::adsForLifeButton)
+        .Field("_secondChanceIncentiveLabel", &GameState::_secondChanceIncentiveLabel)
+        .Field("_secondChanceIncentiveKey", &GameState::_secondChanceIncentiveKey)
+        .Field("_secondChanceIncentive", &GameState::_secondChanceIncentive)
+        .Field("_nextChallenge", &GameState::_nextChallenge)
         .Field("PowerupIconPrefab", &GameState::PowerupIconPrefab)
         .Field("tutorialValidatedObstacles", &GameState::tutorialValidatedObstacles)
         .Field("sideSlideTuto", &GameState::sideSlideTuto)

@@ -5,9 +5,10 @@
 // (the tutorial, on a first run). It owns the pause menu and the reaction to the app losing
 // focus.
 //
-// The run's music stems, the rewarded ad of the second chance and the score-ladder rows
-// (score to beat, next challenge) belong to the audio, ads and ladder parts; until they are
-// part of the game the run plays without them (see ShowRewardedAd for the ad's hook).
+// The HUD follows the next rival of the score ladder above the better of the run's score and
+// the high score, and the second-chance popup shows the rival to beat and the points missing.
+// The rewarded ad of the second chance belongs to the ads part; until it is in the game the run
+// plays without it (see ShowRewardedAd for the ad's hook).
 
 #include <cstdint>
 #include <functional>
@@ -29,11 +30,14 @@
 #include "game/flow/Modifier.h"
 #include "game/runner/consumables/ConsumableType.h"
 #include "game/ui/TweenButton.h"
+#include "services/localization/game/LocalizationKey.h"
 
 namespace game {
 
 class CharacterInputController;
 class Consumable;
+class ILeaderboardEntry;
+class LeaderboardEntryView;
 class TrackManager;
 
 class GameState : public AState {
@@ -107,6 +111,10 @@ public:
     engine::Ref<engine::Text> premiumCurrencyOwned;
     engine::Ref<TweenButton> premiumForLifeButton;
     engine::Ref<TweenButton> adsForLifeButton;
+    engine::Ref<engine::Text> _secondChanceIncentiveLabel;
+    LocalizationKey _secondChanceIncentiveKey;
+    engine::Ref<LeaderboardEntryView> _secondChanceIncentive;
+    engine::Ref<LeaderboardEntryView> _nextChallenge;
     std::shared_ptr<engine::Template> PowerupIconPrefab;
     engine::Ref<engine::Text> tutorialValidatedObstacles;
     engine::Ref<engine::SceneObject> sideSlideTuto;
@@ -146,6 +154,11 @@ private:
     engine::Task<void> LoadingOverlay();
     engine::Task<void> GameOverRoutine();
     engine::Task<void> SecondChanceOffer();
+    static engine::Task<void> ScoreToBeat(engine::Ref<GameState> state);
+    void StartNextChallenge();
+    void UpdateNextChallenge();
+    static engine::Task<void> LookUpNextChallenge(engine::Ref<GameState> state, std::uint64_t visit,
+                                                  std::int32_t target);
 
     static inline std::string s_RunId;
 
@@ -161,6 +174,13 @@ private:
     bool m_GameoverSelectionPaused = false;
     float secondChanceTimeLeft = 0.0f;
     bool _offerOpen = false;
+    // The next-challenge row: a look-up each second of game time while one can change the rival
+    // shown; a visit of the state ignores the answers of the visits before it.
+    std::uint64_t _nextChallengeVisit = 0;
+    float _nextChallengeClock = 0.0f;
+    bool _nextChallengeLooked = false;
+    bool _nextChallengeAsking = false;
+    std::shared_ptr<const ILeaderboardEntry> _nextChallengeShown;
 
     engine::Ref<CharacterInputController> _subscribedController;
     engine::EventId _powerUpStarted = 0;

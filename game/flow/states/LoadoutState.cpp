@@ -12,6 +12,9 @@
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/ui/SettingScreen.h"
+#include "game/ui/crossapp/CrossAppRewardView.h"
+#include "game/ui/crossapp/CrossAppScreen.h"
+#include "game/ui/leaderboard/LeaderboardView.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
@@ -167,9 +170,9 @@ void LoadoutState::StartGame() {
 }
 
 bool LoadoutState::CanQuit() const {
-    // The shop, cross-app, cross-app rewards and score-ladder screens each add their
-    // visibility flag here as they become part of the game.
-    return !SettingScreen::IsVisible() && !MissionUI::IsVisible();
+    // The shop screen adds its visibility flag here as it becomes part of the game.
+    return !SettingScreen::IsVisible() && !MissionUI::IsVisible() && !LeaderboardView::IsVisible() &&
+           !CrossAppScreen::IsVisible() && !CrossAppRewardView::IsVisible();
 }
 
 void LoadoutState::GoToSettings() { SettingScreen::OpenSettings(); }

@@ -1,0 +1,83 @@
+#include "game/ui/developer/DebugTools.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/types/TypeRegistry.h"
+#include "game/flow/PlayerData.h"
+#include "game/ui/review/ReviewController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTag = "DebugTools";
+
+}  // namespace
+
+void DebugTools::Start() {
+    engine::Destroy(GetSceneObject());
+}
+
+void DebugTools::TestCrashlyticsException() {
+    throw std::runtime_error("test exception please ignore");
+}
+
+void DebugTools::OpenAdsDebugMenu() {
+    if (!s_OpenMediationTestMenu) {
+        engine::Log::Warning("No ad system to open the mediation test menu of", kTag);
+        return;
+    }
+    s_OpenMediationTestMenu();
+}
+
+void DebugTools::AddHighscore() {
+    PlayerData* profile = PlayerData::instance();
+    if (profile == nullptr) {
+        return;
+    }
+    profile->InsertScore(profile->HighScore().Score + 3500);
+    profile->Save();
+}
+
+void DebugTools::Rosebud() {
+    PlayerData* profile = PlayerData::instance();
+    if (profile == nullptr) {
+        return;
+    }
+    profile->wallet.SetCoins(profile->wallet.Coins() + 10000);
+    profile->wallet.SetPremia(profile->wallet.Premia() + 10000);
+    profile->Save();
+}
+
+void DebugTools::TryShowReview() {
+    if (ReviewController* controller = ReviewController::Instance()) {
+        controller->TryAskingForReview(ReviewTrigger::CustomTrigger, "DebugTool");
+    }
+}
+
+void DebugTools::ClearPlayerPrefs() {
+    std::optional<std::string> pending;
+    if (engine::Preferences::HasKey(PendingPurchasesKey)) {
+        pending = engine::Preferences::GetString(PendingPurchasesKey);
+    }
+    engine::Preferences::DeleteAll();
+    if (pending) {
+        engine::Preferences::SetString(PendingPurchasesKey, *pending);
+    }
+    engine::Preferences::Save();
+}
+
+void DebugTools::RegisterType() {
+    engine::TypeBuilder<DebugTools>("DebugTools")
+        .Method("TestCrashlyticsException", &DebugTools::TestCrashlyticsException)
+        .Method("OpenAdsDebugMenu", &DebugTools::OpenAdsDebugMenu)
+        .Method("AddHighscore", &DebugTools::AddHighscore)
+        .Method("Rosebud", &DebugTools::Rosebud)
+        .Method("TryShowReview", &DebugTools::TryShowReview)
+        .Method("ClearPlayerPrefs", &DebugTools::ClearPlayerPrefs);
+}
+
+}  // namespace game
