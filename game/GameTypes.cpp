@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/game/AdsGameTypes.h"
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -68,6 +69,7 @@
 namespace game {
 
 void RegisterGameTypes() {
+    RegisterAdsGameTypes();
     AState::RegisterType();
     GameManager::RegisterType();
     LevelLoader::RegisterType();

@@ -1,5 +1,6 @@
 #include "app/tessaly/GameStart.h"
 
+#include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
 #include "analytics/game/AnalyticsStartUp.h"
@@ -23,6 +24,7 @@ void RegisterTypes() {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
+    ads::RegisterAdsTypes();
     game::RegisterGameTypes();
 }
 

@@ -238,6 +238,7 @@ engine::JavaClassDefinition Definition() {
     logged("setUserId", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("setConsent", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("setMetaData", [](const engine::JavaArgs&) { return engine::JavaValue(); });
+    logged("onApplicationPause", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("validateIntegration", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("init", [](const engine::JavaArgs&) { Init(); return engine::JavaValue(); });
     logged("isRewardedVideoAvailable", [](const engine::JavaArgs&) { return engine::JavaValue(S().rewarded.available); });

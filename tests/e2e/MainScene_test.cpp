@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "ads/system/OQAdSystem.h"
 #include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
@@ -19,6 +20,7 @@
 #include "game/runner/missions/MissionBase.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/ui/CountDownScreen.h"
+#include "sdk/mediation/MediationSdk.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tessaly::bot {
@@ -35,6 +37,12 @@ protected:
         game::ThemeDatabase::Reset();
         game::CountDownScreen::Reset();
         game::PlayerData::Destroy();
+    }
+    // Before the engine goes: the mediation stand-in's worker may still be reporting.
+    void TearDown() override {
+        ads::OQAdSystem::Reset();
+        sdk::MediationSdk::Uninstall();
+        EngineTest::TearDown();
     }
     ~MainSceneTest() override {
         game::Coin::coinPool.reset();

@@ -5,9 +5,8 @@
 // (the tutorial, on a first run). It owns the pause menu and the reaction to the app losing
 // focus.
 //
-// The run's music stems, the rewarded ad of the second chance and the score-ladder rows
-// (score to beat, next challenge) belong to the audio, ads and ladder parts; until they are
-// part of the game the run plays without them (see ShowRewardedAd for the ad's hook).
+// The score-ladder rows (score to beat, next challenge) belong to the ladder part; until it is
+// part of the game the run plays without them.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/config/AdLocationConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -43,12 +43,6 @@ public:
         engine::Ref<engine::SceneObject> icon;
         engine::Ref<Consumable> linkedConsumable;
     };
-
-    // Shows the rewarded ad of the second chance and answers once, true for an ad that was
-    // shown and closed. Unset until the ads part is in the game: the offer then answers false
-    // at once and the timer runs on.
-    using RewardedAdForLife = std::function<void(std::function<void(bool valid)> answer)>;
-    static inline RewardedAdForLife s_ShowAdForLife;
 
     // New each time the state is entered; the death event carries it.
     static const std::string& RunId() { return s_RunId; }
@@ -82,6 +76,7 @@ public:
     engine::Ref<engine::SceneObject> canvas;
     engine::Ref<TrackManager> trackManager;
     std::shared_ptr<engine::AudioClip> gameTheme;
+    std::shared_ptr<ads::AdLocationConfig> _adForLife;
     std::int32_t _maxRetries = 1;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> premiumText;
