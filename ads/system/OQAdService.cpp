@@ -76,22 +76,24 @@ void OQAdService::LoadAdInitValidated(const std::shared_ptr<AdLocationConfig>& a
     }
 }
 
-void OQAdService::ShowAd(const std::shared_ptr<AdLocationConfig>& adLocationConfig,
-                         std::shared_ptr<IOQRewardedAdLifecycleListener> listener) {
+template <class Listener>
+void OQAdService::RouteShow(const std::shared_ptr<AdLocationConfig>& adLocationConfig,
+                            const std::shared_ptr<AdConfig>& config, std::shared_ptr<Listener> listener) {
     if (_initialized) {
         _adLifecycleController->ShowAd(adLocationConfig, std::move(listener));
         return;
     }
-    AnswerNotReady(this, adLocationConfig, _rewardedAdConfig, listener);
+    AnswerNotReady(this, adLocationConfig, config, listener);
+}
+
+void OQAdService::ShowAd(const std::shared_ptr<AdLocationConfig>& adLocationConfig,
+                         std::shared_ptr<IOQRewardedAdLifecycleListener> listener) {
+    RouteShow(adLocationConfig, _rewardedAdConfig, std::move(listener));
 }
 
 void OQAdService::ShowAd(const std::shared_ptr<AdLocationConfig>& adLocationConfig,
                          std::shared_ptr<IOQInterstitialAdLifecycleListener> listener) {
-    if (_initialized) {
-        _adLifecycleController->ShowAd(adLocationConfig, std::move(listener));
-        return;
-    }
-    AnswerNotReady(this, adLocationConfig, _interstitialAdConfig, listener);
+    RouteShow(adLocationConfig, _interstitialAdConfig, std::move(listener));
 }
 
 void OQAdService::SetUserAllowedPersonalizedAds(bool allowPersonalizedAds, const std::string& countryCode,

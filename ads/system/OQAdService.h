@@ -62,6 +62,10 @@ public:
     bool RewardedAdAvailabilityModeOn = false;
 
 private:
+    template <class Listener>
+    void RouteShow(const std::shared_ptr<AdLocationConfig>& adLocationConfig, const std::shared_ptr<AdConfig>& config,
+                   std::shared_ptr<Listener> listener);
+
     std::string _currentBannerPlacementId;
     std::set<std::string> _bannersShowingHashSet;
     std::shared_ptr<IOQAdSystemDelegate> _ioqAdSystemDelegate;

@@ -46,4 +46,11 @@ private:
     std::shared_ptr<ads::IOQInterstitialAdLifecycleListener> _listener;
 };
 
+// The listener of an actor that may be gone.
+template <class Actor>
+auto ListenerOf(const engine::Ref<Actor>& actor) -> decltype(actor.Get()->Listener()) {
+    Actor* live = actor.Get();
+    return live != nullptr ? live->Listener() : nullptr;
+}
+
 }  // namespace game

@@ -22,13 +22,11 @@ std::shared_ptr<ads::IOQAdSystemDelegate> ExampleIoqAdSystemDelegate::Delegate()
 void ExampleIoqAdSystemDelegate::Start() { _mediatorAdapter = std::make_shared<MockMediatorAdapter>(); }
 
 std::shared_ptr<ads::IOQInterstitialAdLifecycleListener> ExampleIoqAdSystemDelegate::InterstitialAdLifecycleListener() {
-    ExampleInterstitialAdUIResponseActor* actor = _interstititalAdUIResponseActor.Get();
-    return actor != nullptr ? actor->Listener() : nullptr;
+    return ListenerOf(_interstititalAdUIResponseActor);
 }
 
 std::shared_ptr<ads::IOQRewardedAdLifecycleListener> ExampleIoqAdSystemDelegate::RewardedAdLifecycleListener() {
-    ExampleRewardedAdUIResponseActor* actor = _rewardedAdUIResponseActor.Get();
-    return actor != nullptr ? actor->Listener() : nullptr;
+    return ListenerOf(_rewardedAdUIResponseActor);
 }
 
 std::shared_ptr<ads::RewardedAdProviderGroup> ExampleIoqAdSystemDelegate::RewardedAdProviderGroup() {

@@ -22,13 +22,11 @@ std::shared_ptr<ads::IOQAdSystemDelegate> ExampleMaxSdkAdSystemDelegate::Delegat
 }
 
 std::shared_ptr<ads::IOQInterstitialAdLifecycleListener> ExampleMaxSdkAdSystemDelegate::InterstitialAdLifecycleListener() {
-    ExampleInterstitialAdUIResponseActor* actor = _interstitialAdUIResponseActor.Get();
-    return actor != nullptr ? actor->Listener() : nullptr;
+    return ListenerOf(_interstitialAdUIResponseActor);
 }
 
 std::shared_ptr<ads::IOQRewardedAdLifecycleListener> ExampleMaxSdkAdSystemDelegate::RewardedAdLifecycleListener() {
-    ExampleRewardedAdUIResponseActor* actor = _rewardedAdUIResponseActor.Get();
-    return actor != nullptr ? actor->Listener() : nullptr;
+    return ListenerOf(_rewardedAdUIResponseActor);
 }
 
 std::shared_ptr<ads::IOQMediatorAdapter> ExampleMaxSdkAdSystemDelegate::MediatorAdapter() {
