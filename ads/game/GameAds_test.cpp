@@ -120,6 +120,8 @@ TEST_F(GameAdsTest, TheSecondChanceByAnAdIsGrantedOnlyForAShownAd) {
     }
 }
 
+engine::Task<bool> Answer(bool accepted) { co_return accepted; }
+
 struct CoinsCase {
     const char* name;
     ShowScript show;
@@ -140,10 +142,10 @@ TEST_F(GameAdsTest, TheBonusCoinsAreCreditedOnceForAnEarnedAndClaimedReward) {
     for (const CoinsCase& c : cases) {
         SCOPED_TRACE(c.name);
         int claims = 0;
-        GameOverState::s_ClaimReward = [&claims, answer = c.claimAnswer](std::string key) -> engine::Task<bool> {
+        GameOverState::s_ClaimReward = [&claims, answer = c.claimAnswer](std::string key) {
             EXPECT_EQ(key, "results_bonus_coins");
             ++claims;
-            co_return answer;
+            return Answer(answer);
         };
         StartAds(Scripted(LoadAnswer::Fill(2), c.show));
         ReachResults();
