@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/game/AdsGameTypes.h"
 #include "account/game/AccountConnectionView.h"
 #include "account/game/AuthenticationController.h"
 #include "account/game/RegistrationView.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
     AuthenticationController::RegisterType();
     RegistrationView::RegisterType();
     SignInView::RegisterType();
+    RegisterAdsGameTypes();
     AState::RegisterType();
     GameManager::RegisterType();
     LevelLoader::RegisterType();

@@ -111,6 +111,11 @@ void IronSourceAgent::SetMetaData(const std::string& key, const std::string& val
     Sdk().CallStatic("setMetaData", {key, value});
 }
 
+void IronSourceAgent::OnApplicationPause(bool paused) {
+    EnsureListener();
+    Sdk().CallStatic("onApplicationPause", {paused});
+}
+
 void IronSourceAgent::ValidateIntegration() {
     EnsureListener();
     Sdk().CallStatic("validateIntegration");

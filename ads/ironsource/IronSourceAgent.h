@@ -29,6 +29,7 @@ public:
     static bool IsInterstitialReady();
     static void LoadInterstitial();
     static void ShowInterstitial();
+    static void OnApplicationPause(bool paused);
 
     // What the listener does with one report; public for the listener registration only.
     static void Dispatch(const std::string& eventName, const std::string& payload);

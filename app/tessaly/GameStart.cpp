@@ -1,5 +1,6 @@
 #include "app/tessaly/GameStart.h"
 
+#include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
 #include "account/game/AuthenticationStartUp.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
     billing::RegisterBillingTypes();
+    ads::RegisterAdsTypes();
     game::RegisterGameTypes();
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>  // report payloads
 
@@ -238,6 +239,7 @@ engine::JavaClassDefinition Definition() {
     logged("setUserId", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("setConsent", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("setMetaData", [](const engine::JavaArgs&) { return engine::JavaValue(); });
+    logged("onApplicationPause", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("validateIntegration", [](const engine::JavaArgs&) { return engine::JavaValue(); });
     logged("init", [](const engine::JavaArgs&) { Init(); return engine::JavaValue(); });
     logged("isRewardedVideoAvailable", [](const engine::JavaArgs&) { return engine::JavaValue(S().rewarded.available); });
@@ -326,19 +328,24 @@ void MediationSdk::Tick() {
     State& s = S();
     ++s.frame;
     while (true) {
-        Report report;
+        // Made only for a report there is: an empty report's payload allocates.
+        std::optional<Report> report;
         {
             std::lock_guard lock(s.raisedMutex);
             if (s.raised.empty()) {
                 break;
             }
-            report = std::move(s.raised.front());
+            report.emplace(std::move(s.raised.front()));
             s.raised.pop_front();
         }
-        if (report.apply) {
-            report.apply();
+        if (report->apply) {
+            report->apply();
         }
-        CallListener(s.listener, report);
+        CallListener(s.listener, *report);
+    }
+    // Most frames nothing comes due: they allocate nothing.
+    if (std::none_of(s.timeline.begin(), s.timeline.end(), [&s](const Due& d) { return d.frame <= s.frame; })) {
+        return;
     }
     std::vector<Due> due;
     auto split = std::stable_partition(s.timeline.begin(), s.timeline.end(), [&s](const Due& d) { return d.frame > s.frame; });

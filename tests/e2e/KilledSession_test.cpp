@@ -94,7 +94,10 @@ TEST_F(KilledSessionTest, AKillNeverLosesAFinishedRun) {
         }
         std::size_t temps = 0;
         for (const auto& entry : fs::directory_iterator(fs::exists(data) ? data : folder.Path())) {
-            temps += entry.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
+            // The profile's own temps; the device id's, written once at the first start, is not
+            // the profile's to clean.
+            const std::string name = entry.path().filename().string();
+            temps += name.starts_with("save.bin") && name.find(".tmp-") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(temps, 0u) << "the start after the kill removes the killed save's temp file";
     }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "ads/game/FallibleRewardedAdListener.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
@@ -62,10 +64,9 @@ void GameOverState::Enter(AState* /*from*/) {
         canvas->SetActive(true);
     }
     // A reward key the reward manager has no record of counts as available; its availability
-    // is followed here once the reward manager is part of the game. Without an ad system there
-    // is no ad to watch, and the button shows it is not pressable.
+    // is followed here once the reward manager is part of the game.
     if (_adForSoftCurrencyButton) {
-        _adForSoftCurrencyButton->SetInteractable(static_cast<bool>(s_ShowAdForSoftCurrency));
+        _adForSoftCurrencyButton->SetInteractable(true);
     }
     std::int32_t score = trackManager ? trackManager->Score() : 0;
     adRewardAmount = AdReward(_softCurrencyAdRewardConstant, _softCurrencyAdRewardScoreFactor, score);
@@ -92,32 +93,35 @@ void GameOverState::AskForReviewAfterLongRun(std::int32_t score) {
     s_TryAskingForReview(CUSTOM_TRIGGER);
 }
 
-void GameOverState::ShowAdForSoftCurrency() {
+void GameOverState::ShowAdForSoftCurrency() { StartRoutine(AdForSoftCurrencyRoutine()); }
+
+engine::Task<void> GameOverState::AdForSoftCurrencyRoutine() {
     if (_adForSoftCurrencyButton) {
         _adForSoftCurrencyButton->SetInteractable(false);
     }
-    engine::Ref<GameOverState> self(this);
-    auto answer = [self](bool earned) {
-        if (!self) {
-            return;
+    // Every value a wait needs is made before it: g++ destroys temporaries of a co_await
+    // expression twice.
+    engine::Task<AdResponse> shown = FallibleRewardedAdListener::ShowAsync(_adForSoftCurrency);
+    AdResponse response = co_await shown;
+    if (!response.IsValid()) {
+        if (_adForSoftCurrencyButton) {
+            _adForSoftCurrencyButton->SetInteractable(true);
         }
-        if (!earned) {
-            if (self->_adForSoftCurrencyButton) {
-                self->_adForSoftCurrencyButton->SetInteractable(true);
-            }
-            return;
-        }
-        if (PlayerData* profile = PlayerData::instance()) {
-            profile->wallet.SetCoins(profile->wallet.Coins() + self->adRewardAmount);
-        }
-        SaveProfileOrLog();
-    };
-    if (!s_ShowAdForSoftCurrency) {
-        engine::Log::Warning("No rewarded ad can be shown yet", "GameOverState");
-        answer(false);
-        return;
+        co_return;
     }
-    s_ShowAdForSoftCurrency(answer);
+    bool claimed = true;
+    if (s_ClaimReward) {
+        std::string rewardKey = _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
+        engine::Task<bool> claim = s_ClaimReward(std::move(rewardKey));
+        claimed = co_await claim;
+    }
+    if (!claimed) {
+        co_return;
+    }
+    if (PlayerData* profile = PlayerData::instance()) {
+        profile->wallet.SetCoins(profile->wallet.Coins() + adRewardAmount);
+    }
+    SaveProfileOrLog();
 }
 
 void GameOverState::Exit(AState* /*to*/) {
@@ -135,8 +139,9 @@ void GameOverState::FinishRun() {
     if (trackManager) {
         trackManager->End();
     }
-    // When the profile allows ads, the interstitial of the results shows here once the ads
-    // part is in the game.
+    if (PlayerData* profile = PlayerData::instance(); profile != nullptr && profile->ShowAds) {
+        ads::OQAdSystem::ShowInterstitialAd(_interstitial, nullptr);
+    }
 }
 
 void GameOverState::GoToLoadout() {
@@ -180,6 +185,8 @@ void GameOverState::RegisterType() {
         .Field("_homeButton", &GameOverState::_homeButton)
         .Field("_playButton", &GameOverState::_playButton)
         .Field("_adForSoftCurrencyButton", &GameOverState::_adForSoftCurrencyButton)
+        .Field("_interstitial", &GameOverState::_interstitial)
+        .Field("_adForSoftCurrency", &GameOverState::_adForSoftCurrency)
         .Field("_softCurrencyAdRewardConstant", &GameOverState::_softCurrencyAdRewardConstant)
         .Field("_softCurrencyAdRewardScoreFactor", &GameOverState::_softCurrencyAdRewardScoreFactor);
 }

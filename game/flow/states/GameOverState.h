@@ -4,14 +4,17 @@
 // and may ask for a store review after a long run. Leaving it, by any way, finishes the run:
 // the score is submitted, the profile saved and the track torn down.
 //
-// The rewarded ad with its reward claim, the interstitial, the missions popup, the shop and
-// the review module belong to their own parts; the ad and the review request go through the
-// hooks below until those parts are in the game.
+// When the profile allows ads, leaving also shows the interstitial of `_interstitial`, as the
+// ads manager's pacing allows. The reward claim, the missions popup, the shop and the review
+// module belong to their own parts; the claim and the review request go through the hooks
+// below until those parts are in the game.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "ads/config/AdLocationConfig.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
@@ -29,10 +32,10 @@ public:
     static constexpr std::int32_t MINIMUM_POINTS_TO_ASK_FOR_REVIEW = 1000;
     static constexpr const char* CUSTOM_TRIGGER = "D4LongRun";
 
-    // Shows the bonus-coins ad and claims its reward; answers once, true when the coins are
-    // earned. Unset until the ads part is in the game: the offer then answers false at once.
-    using RewardedCoinsAd = std::function<void(std::function<void(bool earned)> answer)>;
-    static inline RewardedCoinsAd s_ShowAdForSoftCurrency;
+    // Claims the reward key on the game backend through the reward manager; true when the
+    // backend accepted. TODO(merge): the reward manager's Claim once it is in the game; while
+    // this is unset, an earned ad reward is credited without a claim.
+    static inline std::function<engine::Task<bool>(std::string rewardKey)> s_ClaimReward;
     // Asks the review module, with the custom trigger kind and this trigger name.
     static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
 
@@ -64,6 +67,8 @@ public:
     engine::Ref<TweenButton> _homeButton;
     engine::Ref<TweenButton> _playButton;
     engine::Ref<TweenButton> _adForSoftCurrencyButton;
+    std::shared_ptr<ads::AdLocationConfig> _interstitial;
+    std::shared_ptr<ads::AdLocationConfig> _adForSoftCurrency;
     std::int32_t _softCurrencyAdRewardConstant = 0;
     float _softCurrencyAdRewardScoreFactor = 0.0f;
 
@@ -75,6 +80,7 @@ protected:
 
 private:
     void AskForReviewAfterLongRun(std::int32_t score);
+    engine::Task<void> AdForSoftCurrencyRoutine();
 
     std::int32_t adRewardAmount = 0;
 };

@@ -57,26 +57,5 @@ TEST_F(GameOverStateTest, AReviewIsAskedForAfterALongRunFromTheFourthDay) {
     }
 }
 
-TEST_F(GameOverStateTest, TheBonusCoinsAdCreditsOnlyAnEarnedReward) {
-    std::function<void(bool)> pending;
-    GameOverState::s_ShowAdForSoftCurrency = [&pending](std::function<void(bool)> answer) {
-        pending = std::move(answer);
-    };
-    Reach(1234, 100);
-    PlayerData::instance()->wallet.SetCoins(10);
-    EXPECT_EQ(results->AdRewardAmount(), 173);
-
-    results->ShowAdForSoftCurrency();
-    EXPECT_FALSE(results->_adForSoftCurrencyButton->Interactable());
-    pending(false);
-    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 10);
-    EXPECT_TRUE(results->_adForSoftCurrencyButton->Interactable()) << "a failed ad can be tried again";
-
-    results->ShowAdForSoftCurrency();
-    pending(true);
-    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 183);
-    EXPECT_FALSE(results->_adForSoftCurrencyButton->Interactable());
-}
-
 }  // namespace
 }  // namespace game

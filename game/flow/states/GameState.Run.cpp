@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "ads/game/AwaitForAdCloseRewardedAdListener.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
@@ -217,8 +219,6 @@ engine::Task<void> GameState::SecondChanceOffer() {
     if (adsForLifeButton) {
         adsForLifeButton->GetSceneObject().SetActive(!trackManager->IsTutorial() &&
                                                      trackManager->Attempts() < _maxRetries);
-        // Without an ad system there is no ad to watch: the button shows it is not pressable.
-        adsForLifeButton->SetInteractable(static_cast<bool>(s_ShowAdForLife));
     }
     SetText(premiumCurrencyOwned, std::to_string(premia));
     ClearPowerupIcons();
@@ -278,23 +278,18 @@ void GameState::ShowRewardedAd() {
     m_GameoverSelectionPaused = true;
     WaitingScreen::ShowWaitingScreen();
     engine::Ref<GameState> self(this);
-    auto answer = [self](bool valid) {
+    auto listener = std::make_shared<AwaitForAdCloseRewardedAdListener>([self](const AdResponse& response) {
         WaitingScreen::HideWaitingScreen();
         if (!self) {
             return;
         }
         self->m_GameoverSelectionPaused = false;
-        if (valid && !self->m_GameoverSelectionDone) {
+        if (response.IsValid() && !self->m_GameoverSelectionDone) {
             self->m_GameoverSelectionDone = true;
             self->SecondWind();
         }
-    };
-    if (!s_ShowAdForLife) {
-        engine::Log::Warning("No rewarded ad can be shown yet; the offer goes on", "GameState");
-        answer(false);
-        return;
-    }
-    s_ShowAdForLife(answer);
+    });
+    ads::OQAdSystem::ShowAd(_adForLife, listener);
 }
 
 void GameState::SecondWind() {

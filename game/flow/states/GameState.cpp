@@ -314,6 +314,7 @@ void GameState::RegisterType() {
         .Field("canvas", &GameState::canvas)
         .Field("trackManager", &GameState::trackManager)
         .Field("gameTheme", &GameState::gameTheme)
+        .Field("_adForLife", &GameState::_adForLife)
         .Field("_maxRetries", &GameState::_maxRetries)
         .Field("coinText", &GameState::coinText)
         .Field("premiumText", &GameState::premiumText)

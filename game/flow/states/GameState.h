@@ -7,8 +7,6 @@
 //
 // The HUD follows the next rival of the score ladder above the better of the run's score and
 // the high score, and the second-chance popup shows the rival to beat and the points missing.
-// The rewarded ad of the second chance belongs to the ads part; until it is in the game the run
-// plays without it (see ShowRewardedAd for the ad's hook).
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/config/AdLocationConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -47,12 +46,6 @@ public:
         engine::Ref<engine::SceneObject> icon;
         engine::Ref<Consumable> linkedConsumable;
     };
-
-    // Shows the rewarded ad of the second chance and answers once, true for an ad that was
-    // shown and closed. Unset until the ads part is in the game: the offer then answers false
-    // at once and the timer runs on.
-    using RewardedAdForLife = std::function<void(std::function<void(bool valid)> answer)>;
-    static inline RewardedAdForLife s_ShowAdForLife;
 
     // New each time the state is entered; the death event carries it.
     static const std::string& RunId() { return s_RunId; }
@@ -86,6 +79,7 @@ public:
     engine::Ref<engine::SceneObject> canvas;
     engine::Ref<TrackManager> trackManager;
     std::shared_ptr<engine::AudioClip> gameTheme;
+    std::shared_ptr<ads::AdLocationConfig> _adForLife;
     std::int32_t _maxRetries = 1;
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> premiumText;

@@ -113,29 +113,6 @@ TEST_F(GameStateTest, TheSecondChanceCostsThreePremia) {
     }
 }
 
-TEST_F(GameStateTest, TheOfferTimerStandsStillWhileTheAdIsOpen) {
-    std::function<void(bool)> pending;
-    GameState::s_ShowAdForLife = [&pending](std::function<void(bool)> answer) { pending = std::move(answer); };
-    EnterRun();
-    Die();
-    StepUntil([this] { return game->IsOfferOpen(); }, 5 * 30);
-    Step(30);
-    Click(*game->adsForLifeButton);
-    float frozen = game->SecondChanceTimeLeft();
-    Step(10 * 30);
-    EXPECT_FLOAT_EQ(game->SecondChanceTimeLeft(), frozen);
-    EXPECT_TRUE(WaitingScreen::IsVisible());
-
-    pending(false);
-    EXPECT_FALSE(WaitingScreen::IsVisible());
-    Step(30);
-    EXPECT_LT(game->SecondChanceTimeLeft(), frozen) << "a failed ad lets the timer run on";
-    Click(*game->adsForLifeButton);
-    pending(true);
-    EXPECT_EQ(track->Attempts(), 1);
-    EXPECT_FALSE(game->secondChancePopup->ActiveSelf());
-}
-
 TEST_F(GameStateTest, PauseAndResumeCountDownOnUnscaledTime) {
     EnterRun();
     game->Pause();

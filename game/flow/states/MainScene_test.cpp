@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ads/system/OQAdSystem.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
@@ -37,6 +38,7 @@
 #include "services/audio/game/MusicPlayer.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
+#include "sdk/mediation/MediationSdk.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -54,6 +56,12 @@ protected:
         ThemeDatabase::Reset();
         PlayerData::Destroy();
         engine::AudioListener::SetPause(false);
+    }
+    // Before the engine goes: the mediation stand-in's worker may still be reporting.
+    void TearDown() override {
+        ads::OQAdSystem::Reset();
+        sdk::MediationSdk::Uninstall();
+        EngineTest::TearDown();
     }
     ~MainSceneTest() override {
         engine::AudioListener::SetPause(false);
@@ -132,16 +140,15 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     StepUntil([] { return Shown("HudCanvas/SecondChance"); }, 6 * 30);
     ASSERT_TRUE(Shown("HudCanvas/SecondChance"));
     Step(6);
-    // A new profile has no premia, and the game has no ad system yet: paying and watching an
-    // ad look as disabled as they are.
+    // A new profile has no premia: paying looks as disabled as it is; the ad can be watched.
     EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/PayPremia"));
-    EXPECT_TRUE(LooksDisabled("HudCanvas/SecondChance/WatchAd"));
+    EXPECT_FALSE(LooksDisabled("HudCanvas/SecondChance/WatchAd"));
     EXPECT_TRUE(HasIcon("HudCanvas/SecondChance/PremiaOwned/Icon"));
     StepUntil([] { return Top() == "GameOver"; }, 7 * 30);
     ASSERT_EQ(Top(), "GameOver");
     EXPECT_TRUE(Shown("ResultsCanvas/Score"));
     Step(6);
-    EXPECT_TRUE(LooksDisabled("ResultsCanvas/AdForCoins"));
+    EXPECT_FALSE(LooksDisabled("ResultsCanvas/AdForCoins")) << "the bonus coins can be watched for";
     for (const char* icon : {"ResultsCanvas/Coins/Icon", "ResultsCanvas/Premia/Icon", "ResultsCanvas/AdReward/Icon"}) {
         EXPECT_TRUE(HasIcon(icon)) << icon;
     }

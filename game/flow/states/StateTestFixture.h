@@ -36,8 +36,7 @@ protected:
     }
     ~StateFlowTest() override {
         engine::AudioListener::SetPause(false);
-        GameState::s_ShowAdForLife = nullptr;
-        GameOverState::s_ShowAdForSoftCurrency = nullptr;
+        GameOverState::s_ClaimReward = nullptr;
         GameOverState::s_TryAskingForReview = nullptr;
         WaitingScreen::Reset();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Test support for the runner's tests: every library's types registered, as at start-up.
 
+#include "ads/AdsTypes.h"
 #include "engine/core/EngineTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
@@ -14,6 +15,7 @@ inline void RegisterAllTypes() {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
+    ads::RegisterAdsTypes();
     RegisterGameTypes();
 }
 
