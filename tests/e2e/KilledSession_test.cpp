@@ -91,7 +91,10 @@ TEST_F(KilledSessionTest, AKillNeverLosesAFinishedRun) {
         }
         std::size_t temps = 0;
         for (const auto& entry : fs::directory_iterator(fs::exists(data) ? data : folder.Path())) {
-            temps += entry.path().filename().string().find(".tmp-") != std::string::npos ? 1 : 0;
+            // The save's own temps: a kill in the first frames may also catch the device id's
+            // write, which is not the save's.
+            const std::string name = entry.path().filename().string();
+            temps += name.starts_with("save.bin") && name.find(".tmp-") != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(temps, 0u) << "the start after the kill removes the killed save's temp file";
     }
