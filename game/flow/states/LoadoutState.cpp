@@ -7,10 +7,15 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/states/GameState.h"
 #include "game/flow/states/ProfileSaving.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/consumables/Consumable.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
+#include "game/runner/track/TrackManager.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
@@ -72,6 +77,9 @@ void LoadoutState::Refresh() {
         if (_hardCurrencyDisplay) {
             _hardCurrencyDisplay->SetText(std::to_string(profile->wallet.Premia()));
         }
+    }
+    if (_boosterSelector) {
+        _boosterSelector->RefreshView();
     }
     StartRoutine(PopulateCharacters());
 }
@@ -162,10 +170,16 @@ void LoadoutState::StartGame() {
     }
 }
 
+void LoadoutState::UnequipPowerup() {
+    if (_boosterSelector) {
+        _boosterSelector->ResetSelection();
+    }
+}
+
 bool LoadoutState::CanQuit() const {
-    // The shop, settings, cross-app, cross-app rewards, missions and score-ladder screens each
-    // add their visibility flag here as they become part of the game.
-    return true;
+    // The settings, cross-app, cross-app rewards, missions and score-ladder screens each add
+    // their visibility flag here as they become part of the game.
+    return !ShopUI::IsVisible();
 }
 
 // Only the current state acts on the key: the menu's object stays active during a run.
@@ -179,15 +193,39 @@ void LoadoutState::OnBackKey() {
     _quitGamePopup->ShowPopup();
 }
 
-void LoadoutState::Exit(AState* /*to*/) {
+void LoadoutState::Exit(AState* to) {
     SetActive(inventoryCanvas, false);
     ReleasePreview();
     if (skyMeshFilter) {
         skyMeshFilter->GetSceneObject().SetActive(false);
     }
     SetActive(gradientUI, false);
-    // The booster chosen in the selector goes to the run's controller as its carried booster
-    // here once the booster selector is part of the game.
+    GiveBoosterToRun(dynamic_cast<GameState*>(to));
+}
+
+// The chosen booster rides along, inactive, as the run's carried one; the run takes it from
+// the owned counts only when the player uses it.
+void LoadoutState::GiveBoosterToRun(GameState* run) const {
+    engine::SceneObject* runner =
+        run != nullptr && run->trackManager ? run->trackManager->characterController.Get() : nullptr;
+    auto* controller = runner != nullptr ? runner->GetComponent<CharacterInputController>() : nullptr;
+    if (controller == nullptr) {
+        return;
+    }
+    // A booster an earlier run carried and never used is not this run's choice.
+    if (Consumable* unused = controller->inventory.Get()) {
+        engine::Destroy(unused->GetSceneObject());
+        controller->inventory.Reset();
+    }
+    const ConsumableType chosen = _boosterSelector ? _boosterSelector->SelectedConsumable() : ConsumableType::NONE;
+    std::shared_ptr<engine::Template> source =
+        chosen != ConsumableType::NONE ? ConsumableDatabase::GetConsumbale(chosen) : nullptr;
+    if (source == nullptr) {
+        return;
+    }
+    engine::SceneObject& booster = source->Instantiate();
+    booster.SetActive(false);
+    controller->inventory = booster.GetComponent<Consumable>();
 }
 
 void LoadoutState::RegisterType() {
@@ -196,6 +234,9 @@ void LoadoutState::RegisterType() {
         .Inherits<AState>()
         .Method("StartGame", &LoadoutState::StartGame)
         .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
+        .Method("UnequipPowerup", &LoadoutState::UnequipPowerup)
+        .Method("OpenStore", &LoadoutState::OpenStore)
+        .Field("_boosterSelector", &LoadoutState::_boosterSelector)
         .Field("inventoryCanvas", &LoadoutState::inventoryCanvas)
         .Field("charSelect", &LoadoutState::charSelect)
         .Field("charPosition", &LoadoutState::charPosition)

@@ -4,9 +4,9 @@
 // the character and theme catalogues have loaded, lets the player change the character and,
 // with the back key, asks whether to leave the game.
 //
-// The shop, settings, missions, score-ladder and cross-app screens, the booster selector and
-// the menu music belong to their own parts and join this menu as they arrive; CanQuit reads
-// the screens' visibility flags then.
+// From it the player opens the shop and picks the booster the next run carries. The
+// settings, missions, score-ladder and cross-app screens belong to their own parts and join
+// this menu as they arrive; CanQuit reads the screens' visibility flags.
 
 #include <string>
 
@@ -23,8 +23,12 @@
 #include "game/runner/cameras/CharacterCamera.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TweenButton.h"
+#include "game/ui/shop/BoosterSelector.h"
+#include "game/ui/shop/ShopUI.h"
 
 namespace game {
+
+class GameState;
 
 class LoadoutState : public AState {
 public:
@@ -37,6 +41,12 @@ public:
     void Refresh();
     void StartGame();
     void ChangeCharacter(int dir);
+    void UnequipPowerup();
+    // Open the shop scene, on the characters' tab or on `tab`.
+    static void GoToStore() { GoToStore(ShopUI::TabsOrder::Armor); }
+    static void GoToStore(ShopUI::TabsOrder tab) { ShopUI::OpenStore(tab); }
+    // The same, from a button: the tab's number.
+    void OpenStore(int tab) { GoToStore(static_cast<ShopUI::TabsOrder>(tab)); }
     // No other screen of the menu is open.
     bool CanQuit() const;
 
@@ -47,6 +57,7 @@ public:
     engine::Ref<engine::SceneObject> inventoryCanvas;
     engine::Ref<engine::SceneObject> charSelect;
     engine::Ref<engine::Transform> charPosition;
+    engine::Ref<BoosterSelector> _boosterSelector;
     engine::Ref<engine::Text> _softCurrencyDisplay;
     engine::Ref<engine::Text> _hardCurrencyDisplay;
     engine::Ref<TweenButton> runButton;
@@ -63,6 +74,7 @@ public:
 private:
     engine::Task<void> PopulateCharacters();
     void ReleasePreview();
+    void GiveBoosterToRun(GameState* run) const;
     static engine::Task<void> SettleAtEndOfFrame(engine::Ref<engine::SceneObject> preview);
 
     engine::AddressableHandle m_Character;
