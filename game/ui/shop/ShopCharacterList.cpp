@@ -83,8 +83,9 @@ void ShopCharacterList::Populate() {
     if (table == nullptr) {
         return;
     }
-    for (const auto& [name, character] : *table) {
-        if (!character || name == k_StartingCharacter) {
+    for (const auto& entry : *table) {
+        const std::string name = entry.first;
+        if (!entry.second || name == k_StartingCharacter) {
             continue;
         }
         LoadRow([this, name](engine::SceneObject* row, const std::string& /*error*/) {

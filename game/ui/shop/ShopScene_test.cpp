@@ -92,7 +92,7 @@ protected:
     void OpenShop(engine::UiTestDriver& driver, std::size_t rows = 3) {
         ASSERT_TRUE(driver.Click("MenuCanvas/ShopButton"));
         StepUntil(
-            [this, rows] {
+            [rows] {
                 return Shop() != nullptr && Shop()->OpenList() != nullptr && Shop()->OpenList()->RowCount() == rows;
             },
             60);
