@@ -71,12 +71,21 @@
 #include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MetaScreenTypes.h"
+#include "game/ui/PurchaseFailurePopup.h"
+#include "game/ui/PurchaseSuccessPopup.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/TabsController.h"
 #include "game/ui/TweenAnimation.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/TweenToggle.h"
+#include "game/ui/shop/BoosterCell.h"
+#include "game/ui/shop/BoosterSelector.h"
+#include "game/ui/shop/ShopCharacterList.h"
+#include "game/ui/shop/ShopItemList.h"
+#include "game/ui/shop/ShopItemListItem.h"
+#include "game/ui/shop/ShopList.h"
+#include "game/ui/shop/ShopUI.h"
 #include "services/localization/game/LocalizationKey.h"
 #include "services/localization/game/LocalizationSystem.h"
 #include "services/localization/game/LocalizeTextLabel.h"
@@ -159,6 +168,15 @@ void RegisterGameTypes() {
     EmptyGraphic::RegisterType();
     WizardController::RegisterType();
     TextLinkCallbacks::RegisterType();
+    PurchaseFailurePopup::RegisterType();
+    PurchaseSuccessPopup::RegisterType();
+    ShopItemListItem::RegisterType();
+    ShopList::RegisterType();
+    ShopCharacterList::RegisterType();
+    ShopItemList::RegisterType();
+    ShopUI::RegisterType();
+    BoosterCell::RegisterType();
+    BoosterSelector::RegisterType();
 
     ThemeZone::RegisterType();
     ThemeData::RegisterType();

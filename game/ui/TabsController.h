@@ -29,6 +29,8 @@ public:
     bool GenerateTabIds() const { return _generateTabIds; }
     void SetGenerateTabIds(bool value) { _generateTabIds = value; }
     std::optional<int> CurrentTabId() const { return _currentTabId; }
+    // Its first-frame start has run.
+    bool IsInitialized() const { return _isInitialized; }
 
     engine::Event<int> OnTabChanged;
 

@@ -8,7 +8,9 @@ namespace {
 
 std::uint32_t Channel(float value) { return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-std::uint32_t Pack(float r, float g, float b) { return 0xFF000000U | Channel(r) << 16 | Channel(g) << 8 | Channel(b); }
+std::uint32_t Pack(float r, float g, float b, float a = 1.0f) {
+    return Channel(a) << 24 | Channel(r) << 16 | Channel(g) << 8 | Channel(b);
+}
 
 float Unpack(std::uint32_t pixel, int shift) { return static_cast<float>((pixel >> shift) & 0xFFU) / 255.0f; }
 
@@ -34,7 +36,7 @@ void DepthRaster::Begin(int width, int height, engine::Color background) {
     _width = std::max(0, width);
     _height = std::max(0, height);
     std::size_t size = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
-    _pixels.assign(size, Pack(background.r, background.g, background.b));
+    _pixels.assign(size, Pack(background.r, background.g, background.b, background.a));
     _nearness.assign(size, 0.0f);
 }
 
@@ -86,8 +88,14 @@ void DepthRaster::Draw(const RasterVertex& a, const RasterVertex& first, const R
                 continue;
             }
             std::uint32_t under = _pixels[at];
-            _pixels[at] = Pack(r * alpha + Unpack(under, 16) * (1.0f - alpha), g * alpha + Unpack(under, 8) * (1.0f - alpha),
-                               bl * alpha + Unpack(under, 0) * (1.0f - alpha));
+            float underAlpha = Unpack(under, 24);
+            float shown = alpha + underAlpha * (1.0f - alpha);
+            if (shown <= 0.0f) {
+                continue;
+            }
+            // Over a clear background the colour keeps its own, and the picture its coverage.
+            auto over = [&](float c, int shift) { return (c * alpha + Unpack(under, shift) * underAlpha * (1.0f - alpha)) / shown; };
+            _pixels[at] = Pack(over(r, 16), over(g, 8), over(bl, 0), shown);
         }
     }
 }

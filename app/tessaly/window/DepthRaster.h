@@ -22,7 +22,9 @@ struct RasterVertex {
 
 class DepthRaster {
 public:
-    // Clears a picture of `width` by `height` pixels to `background`; its storage is kept.
+    // Clears a picture of `width` by `height` pixels to `background`; its storage is kept. A
+    // clear background (alpha 0) stays clear where nothing is drawn, for a picture laid over
+    // another.
     void Begin(int width, int height, engine::Color background);
     void Draw(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);
 

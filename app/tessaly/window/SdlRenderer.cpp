@@ -28,10 +28,14 @@ void SdlRenderer::Render() {
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
     SDL_RenderClear(_target);
+    _screenFaces.clear();
     if (width > 0 && height > 0) {
         DrawWorld(width, height);
     }
     _ui.Paint(static_cast<float>(height));
+    if (!_screenFaces.empty()) {
+        DrawScreenModels(width, height);
+    }
 
     if (_captureNext) {
         _captureNext = false;
@@ -46,23 +50,38 @@ void SdlRenderer::DrawWorld(int width, int height) {
         return;
     }
     WorldView view = WorldView::Of(*camera, static_cast<float>(width), static_cast<float>(height), WorldCurvature());
-    WorldPainter::Paint(view, _faces);
-    _raster.Begin(width, height, camera->BackgroundColor());
+    WorldPainter::Paint(view, _faces, &_screenFaces);
+    engine::Color background = camera->BackgroundColor();
+    background.a = 1.0f;
+    _raster.Begin(width, height, background);
     for (const WorldPainter::Face& face : _faces) {
         _raster.Draw(face.corners[0], face.corners[1], face.corners[2]);
     }
-    if (!_picture || _pictureWidth != width || _pictureHeight != height) {
-        _picture.reset(SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
-        _pictureWidth = width;
-        _pictureHeight = height;
+    Show(_world, width, height, SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderer::DrawScreenModels(int width, int height) {
+    _raster.Begin(width, height, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    for (const WorldPainter::Face& face : _screenFaces) {
+        _raster.Draw(face.corners[0], face.corners[1], face.corners[2]);
     }
-    if (!_picture || SDL_UpdateTexture(_picture.get(), nullptr, _raster.Pixels().data(), width * 4) != 0 ||
-        SDL_RenderCopy(_target, _picture.get(), nullptr, nullptr) != 0) {
+    Show(_screenModels, width, height, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Show(Picture& picture, int width, int height, SDL_BlendMode blend) {
+    if (!picture.texture || picture.width != width || picture.height != height) {
+        picture.texture.reset(SDL_CreateTexture(_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+        picture.width = width;
+        picture.height = height;
+    }
+    if (!picture.texture || SDL_SetTextureBlendMode(picture.texture.get(), blend) != 0 ||
+        SDL_UpdateTexture(picture.texture.get(), nullptr, _raster.Pixels().data(), width * 4) != 0 ||
+        SDL_RenderCopy(_target, picture.texture.get(), nullptr, nullptr) != 0) {
         if (!_showFailed) {
             _showFailed = true;
             engine::Log::Warning(std::string("cannot show the world: ") + SDL_GetError(), "Window");
         }
-        _picture.reset();
+        picture.texture.reset();
     }
 }
 

@@ -153,6 +153,23 @@ TEST_F(WindowScreenshotTest, TheSettingsScreenIsAPictureOfItsOwn) {
     EXPECT_GT(unlikeRun, pixels / 10);
 }
 
+// The shop's own scene opened first: its screen, tabs and rows are drawn, unlike a run.
+TEST_F(WindowScreenshotTest, TheShopIsDrawnAndDiffersFromARun) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
+    }
+    SurfaceHandle shop = Picture("shop", "--set first_scene=Shop --frames 20", "shop");
+    SurfaceHandle run = GameScreenshot("first-time", 90);
+    ASSERT_TRUE(shop && run);
+    ASSERT_EQ(shop->w, run->w);
+    ASSERT_EQ(shop->h, run->h);
+
+    int pixels = shop->w * shop->h;
+    auto [shopUnlikeCorner, unlikeOther] = Unlike(*shop, *run);
+    EXPECT_GT(shopUnlikeCorner, pixels / 20) << "the shop's picture is all one colour";
+    EXPECT_GT(unlikeOther, pixels / 4);
+}
+
 // A character's body follows its animator's state: lower while sliding, thrown back by a hit.
 TEST_F(WindowScreenshotTest, TheBodyShowsTheAnimatorsState) {
     if (!HasDisplay()) {

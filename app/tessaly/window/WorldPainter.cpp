@@ -199,20 +199,32 @@ void AddRenderer(const engine::MeshRenderer& renderer, const WorldView& view, co
 
 }  // namespace
 
-void WorldPainter::Paint(const WorldView& view, std::vector<Face>& faces) {
+void WorldPainter::Paint(const WorldView& view, std::vector<Face>& faces, std::vector<Face>* screenFaces) {
     faces.clear();
+    if (screenFaces != nullptr) {
+        screenFaces->clear();
+    }
     const Lighting light = Lighting::OfScene();
     for (const engine::MeshRenderer* renderer : engine::SceneManager::FindObjectsOfType<engine::MeshRenderer>()) {
-        if (renderer->Enabled()) {
+        if (!renderer->Enabled()) {
+            continue;
+        }
+        if (renderer->GetSceneObject().Layer() != k_ScreenLayer) {
             AddRenderer(*renderer, view, light, faces);
+        } else if (screenFaces != nullptr) {
+            AddRenderer(*renderer, view, light, *screenFaces);
         }
     }
-    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    auto order = [](const Face& a, const Face& b) {
         if (a.opaque != b.opaque) {
             return a.opaque;
         }
         return a.opaque ? a.depth < b.depth : a.depth > b.depth;
-    });
+    };
+    std::stable_sort(faces.begin(), faces.end(), order);
+    if (screenFaces != nullptr) {
+        std::stable_sort(screenFaces->begin(), screenFaces->end(), order);
+    }
 }
 
 }  // namespace tessaly::window

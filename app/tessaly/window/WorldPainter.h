@@ -22,9 +22,14 @@ public:
         RasterVertex corners[3]{};
     };
 
-    // The triangles of every visible mesh renderer as seen by `view`. `faces` is cleared
-    // first; its storage is kept from frame to frame.
-    static void Paint(const WorldView& view, std::vector<Face>& faces);
+    // Renderers on this layer (the one named "UI") stand in front of the screens, as the
+    // shop's character preview does: they are drawn after the UI, not with the world.
+    static constexpr int k_ScreenLayer = 5;
+
+    // The triangles of every visible mesh renderer as seen by `view`: the world's into
+    // `faces`, those on the screen layer into `screenFaces` (left out when it is null). Both
+    // are cleared first; their storage is kept from frame to frame.
+    static void Paint(const WorldView& view, std::vector<Face>& faces, std::vector<Face>* screenFaces = nullptr);
 };
 
 }  // namespace tessaly::window

@@ -7,14 +7,19 @@
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/states/GameState.h"
 #include "game/flow/states/ProfileSaving.h"
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
+#include "game/runner/character/CharacterInputController.h"
+#include "game/runner/consumables/Consumable.h"
+#include "game/runner/consumables/ConsumableDatabase.h"
 #include "game/runner/themes/ThemeDatabase.h"
 #include "game/ui/SettingScreen.h"
 #include "game/ui/crossapp/CrossAppRewardView.h"
 #include "game/ui/crossapp/CrossAppScreen.h"
 #include "game/ui/leaderboard/LeaderboardView.h"
+#include "game/runner/track/TrackManager.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/localization/game/LocalizationSystem.h"
 
@@ -79,6 +84,9 @@ void LoadoutState::Refresh() {
         if (_hardCurrencyDisplay) {
             _hardCurrencyDisplay->SetText(std::to_string(profile->wallet.Premia()));
         }
+    }
+    if (_boosterSelector) {
+        _boosterSelector->RefreshView();
     }
     StartRoutine(PopulateCharacters());
 }
@@ -169,10 +177,15 @@ void LoadoutState::StartGame() {
     }
 }
 
+void LoadoutState::UnequipPowerup() {
+    if (_boosterSelector) {
+        _boosterSelector->ResetSelection();
+    }
+}
+
 bool LoadoutState::CanQuit() const {
-    // The shop screen adds its visibility flag here as it becomes part of the game.
-    return !SettingScreen::IsVisible() && !MissionUI::IsVisible() && !LeaderboardView::IsVisible() &&
-           !CrossAppScreen::IsVisible() && !CrossAppRewardView::IsVisible();
+    return !ShopUI::IsVisible() && !SettingScreen::IsVisible() && !MissionUI::IsVisible() &&
+           !LeaderboardView::IsVisible() && !CrossAppScreen::IsVisible() && !CrossAppRewardView::IsVisible();
 }
 
 void LoadoutState::GoToSettings() { SettingScreen::OpenSettings(); }
@@ -188,7 +201,7 @@ void LoadoutState::OnBackKey() {
     _quitGamePopup->ShowPopup();
 }
 
-void LoadoutState::Exit(AState* /*to*/) {
+void LoadoutState::Exit(AState* to) {
     if (missionPopup) {
         missionPopup->GetSceneObject().SetActive(false);
     }
@@ -198,8 +211,32 @@ void LoadoutState::Exit(AState* /*to*/) {
         skyMeshFilter->GetSceneObject().SetActive(false);
     }
     SetActive(gradientUI, false);
-    // The booster chosen in the selector goes to the run's controller as its carried booster
-    // here once the booster selector is part of the game.
+    GiveBoosterToRun(dynamic_cast<GameState*>(to));
+}
+
+// The chosen booster rides along, inactive, as the run's carried one; the run takes it from
+// the owned counts only when the player uses it.
+void LoadoutState::GiveBoosterToRun(GameState* run) const {
+    engine::SceneObject* runner =
+        run != nullptr && run->trackManager ? run->trackManager->characterController.Get() : nullptr;
+    auto* controller = runner != nullptr ? runner->GetComponent<CharacterInputController>() : nullptr;
+    if (controller == nullptr) {
+        return;
+    }
+    // A booster an earlier run carried and never used is not this run's choice.
+    if (Consumable* unused = controller->inventory.Get()) {
+        engine::Destroy(unused->GetSceneObject());
+        controller->inventory.Reset();
+    }
+    const ConsumableType chosen = _boosterSelector ? _boosterSelector->SelectedConsumable() : ConsumableType::NONE;
+    std::shared_ptr<engine::Template> source =
+        chosen != ConsumableType::NONE ? ConsumableDatabase::GetConsumbale(chosen) : nullptr;
+    if (source == nullptr) {
+        return;
+    }
+    engine::SceneObject& booster = source->Instantiate();
+    booster.SetActive(false);
+    controller->inventory = booster.GetComponent<Consumable>();
 }
 
 void LoadoutState::RegisterType() {
@@ -209,6 +246,9 @@ void LoadoutState::RegisterType() {
         .Method("StartGame", &LoadoutState::StartGame)
         .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
         .Method("GoToSettings", &LoadoutState::GoToSettings)
+        .Method("UnequipPowerup", &LoadoutState::UnequipPowerup)
+        .Method("OpenStore", &LoadoutState::OpenStore)
+        .Field("_boosterSelector", &LoadoutState::_boosterSelector)
         .Field("inventoryCanvas", &LoadoutState::inventoryCanvas)
         .Field("charSelect", &LoadoutState::charSelect)
         .Field("charPosition", &LoadoutState::charPosition)

@@ -4,9 +4,9 @@
 // the character and theme catalogues have loaded, lets the player change the character and,
 // with the back key, asks whether to leave the game.
 //
-// The missions popup and the settings screen open from here. The shop, score-ladder and
-// cross-app screens and the booster selector belong to their own parts and join this menu as
-// they arrive; CanQuit reads each open screen's visibility flag.
+// From it the player opens the shop, the missions popup, the settings screen and the score
+// ladder, and picks the booster the next run carries; CanQuit reads each open screen's
+// visibility flag.
 
 #include <string>
 
@@ -24,8 +24,12 @@
 #include "game/ui/MissionUI.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/TweenButton.h"
+#include "game/ui/shop/BoosterSelector.h"
+#include "game/ui/shop/ShopUI.h"
 
 namespace game {
+
+class GameState;
 
 class LoadoutState : public AState {
 public:
@@ -38,6 +42,12 @@ public:
     void Refresh();
     void StartGame();
     void ChangeCharacter(int dir);
+    void UnequipPowerup();
+    // Open the shop scene, on the characters' tab or on `tab`.
+    static void GoToStore() { GoToStore(ShopUI::TabsOrder::Armor); }
+    static void GoToStore(ShopUI::TabsOrder tab) { ShopUI::OpenStore(tab); }
+    // The same, from a button: the tab's number.
+    void OpenStore(int tab) { GoToStore(static_cast<ShopUI::TabsOrder>(tab)); }
     // No other screen of the menu is open.
     bool CanQuit() const;
     void GoToSettings();
@@ -49,6 +59,7 @@ public:
     engine::Ref<engine::SceneObject> inventoryCanvas;
     engine::Ref<engine::SceneObject> charSelect;
     engine::Ref<engine::Transform> charPosition;
+    engine::Ref<BoosterSelector> _boosterSelector;
     engine::Ref<engine::Text> _softCurrencyDisplay;
     engine::Ref<engine::Text> _hardCurrencyDisplay;
     engine::Ref<MissionUI> missionPopup;
@@ -66,6 +77,7 @@ public:
 private:
     engine::Task<void> PopulateCharacters();
     void ReleasePreview();
+    void GiveBoosterToRun(GameState* run) const;
     static engine::Task<void> SettleAtEndOfFrame(engine::Ref<engine::SceneObject> preview);
 
     engine::AddressableHandle m_Character;

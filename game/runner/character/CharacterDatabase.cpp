@@ -29,6 +29,12 @@ void AddTemplate(std::map<std::string, engine::Ref<Character>>& table, const std
         engine::Log::Warning("CharacterDatabase: asset '" + asset->Key() + "' carries no Character; skipped");
         return;
     }
+    // A price below zero would pay the buyer.
+    if (character->cost < 0 || character->premiumCost < 0) {
+        engine::Log::Error("CharacterDatabase: character '" + character->characterName + "' of asset '" + asset->Key() +
+                           "' has a price below zero; skipped");
+        return;
+    }
     // One bad entry must not cost the player every other character.
     if (!table.emplace(character->characterName, character).second) {
         engine::Log::Error("CharacterDatabase: a character named '" + character->characterName +

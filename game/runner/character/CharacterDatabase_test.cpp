@@ -58,8 +58,36 @@ TEST_F(CharacterDatabaseTest, ASecondCharacterOfTheSameNameIsLoggedAndTheFirstSt
     engine::LogCapture log;
     Load();
     ASSERT_TRUE(CharacterDatabase::loaded());
-    EXPECT_EQ(CharacterDatabase::dictionary()->size(), 2u);
+    EXPECT_EQ(CharacterDatabase::dictionary()->size(), 4u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "already in the catalogue"), 1);
+}
+
+TEST_F(CharacterDatabaseTest, ACharacterPricedBelowZeroIsRefused) {
+    struct Case {
+        const char* name;
+        int cost;
+        int premiumCost;
+    };
+    for (const Case& c : {Case{"Cheap", -1, 0}, Case{"Gift", 0, -5}}) {
+        AddAddressable(std::string(c.name) + "Name", std::string("characters/") + c.name,
+                       {{"type", "Template"},
+                        {"object",
+                         {{"name", c.name},
+                          {"components",
+                           {{{"type", "Character"},
+                             {"fields",
+                              {{"characterName", std::string(c.name) + "Name"},
+                               {"cost", c.cost},
+                               {"premiumCost", c.premiumCost}}}}}}}}},
+                       {CharacterDatabase::k_Label});
+    }
+    engine::LogCapture log;
+    Load();
+    ASSERT_TRUE(CharacterDatabase::loaded());
+    EXPECT_EQ(CharacterDatabase::GetCharacter("CheapName"), nullptr);
+    EXPECT_EQ(CharacterDatabase::GetCharacter("GiftName"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "price below zero"), 2);
+    EXPECT_NE(CharacterDatabase::GetCharacter("RangerArmorName"), nullptr) << "the others stay";
 }
 
 TEST_F(CharacterDatabaseTest, AFailedLoadLeavesTheCatalogueUnloaded) {
@@ -130,6 +158,19 @@ TEST_F(CharacterDatabaseTest, ThePowerUpCatalogueHasOneTemplatePerKind) {
     }
     EXPECT_EQ(ConsumableDatabase::GetConsumbale(ConsumableType::NONE), nullptr);
     EXPECT_EQ(ConsumableDatabase::Templates().size(), 6u) << "the doubled entry is not drawn twice as often";
+}
+
+TEST_F(CharacterDatabaseTest, APowerUpPricedBelowZeroIsRefused) {
+    ConsumableDatabase database;
+    for (const char* costs : {R"("_softCurrencyCost": -1)", R"("_hardCurrencyCost": -5)"}) {
+        database.consumbales.push_back(std::make_shared<engine::Template>(nlohmann::json::parse(
+            std::string(R"({"name": "Cheap", "components": [{"type": "Fly", "fields": {)") + costs + "}}]}")));
+    }
+    engine::LogCapture log;
+    database.Load();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "price below zero"), 2);
+    EXPECT_EQ(ConsumableDatabase::GetConsumbale(ConsumableType::FLY), nullptr);
+    EXPECT_TRUE(ConsumableDatabase::Templates().empty()) << "not drawn on the track either";
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ void ConsumableDatabase::Load() {
             engine::Log::Error("ConsumableDatabase: template '" + source->Key() + "' carries no Consumable; skipped");
             continue;
         }
+        // A price below zero would pay the buyer.
+        if (consumable->Price() < 0 || consumable->PremiumCost() < 0) {
+            engine::Log::Error("ConsumableDatabase: template '" + source->Key() + "' has a price below zero; skipped");
+            continue;
+        }
         const ConsumableType type = consumable->Type();
         // One doubled entry must not cost the game every power-up listed after it.
         if (!_consumablesDict->emplace(type, source).second) {
