@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "account/game/AuthenticationController.h"
 #include "ads/consent/OQAdLegalConsentRegistry.h"
 #include "ads/game/MediationStandIn.h"
 #include "ads/ironsource/IronSourceAgent.h"
@@ -17,10 +18,15 @@ namespace game {
 
 namespace {
 
-// The signed-in session's user id, "" without a session.
-// TODO(merge): read AuthenticationController::Instance() (account/game/) once it is in the
-// game: its session's UserId when it HasSession(), else "".
-std::string SignedInUserId() { return ""; }
+// The signed-in session's user id, "" without a session. Later sessions reach the SDK through
+// the authentication start-up's session listener.
+std::string SignedInUserId() {
+    AuthenticationController* authentication = AuthenticationController::Instance();
+    if (authentication == nullptr || !authentication->HasSession()) {
+        return "";
+    }
+    return authentication->Session()->UserId();
+}
 
 int CurrentLocalYear() {
     auto days = std::chrono::floor<std::chrono::days>(engine::Time::LocalNow());
@@ -54,9 +60,21 @@ void AdsManager::Start() {
     ads::OQAdSystem::Init(_host, true);
     ads::OQAdSystem::SetUserConsent(allowed, country, age, allowed, true);
     ads::OQAdSystem::Setup();
+
+    if (AuthenticationController* authentication = AuthenticationController::Instance()) {
+        _authentication = authentication;
+        _sessionSubscription = authentication->OnSessionChanged().Add([](const UserSessionPtr& session) {
+            if (session != nullptr) {
+                ads::IronSourceAgent::SetUserId(session->UserId());
+            }
+        });
+    }
 }
 
 void AdsManager::OnDestroy() {
+    if (AuthenticationController* authentication = _authentication.Get()) {
+        authentication->OnSessionChanged().Remove(_sessionSubscription);
+    }
     ads::OQAdService* service = ads::OQAdSystem::Service();
     if (_host != nullptr && service != nullptr && service->IoqAdSystemDelegate() == _host) {
         ads::OQAdSystem::Reset();

@@ -5,6 +5,8 @@
 // and the stored country, and starts the mediation SDK. The framework's host roles live in
 // the AdsManagerHost it builds; the screens that show ads go through the facade.
 //
+// A session that the authentication controller publishes later hands its user id to the SDK.
+//
 // On the desktop, when no mediation SDK is registered with the native bridge, it installs
 // the SDK's desktop stand-in first (tests install scripted ones before).
 
@@ -14,9 +16,13 @@
 #include "ads/config/BasicAdInitializationStrategy.h"
 #include "ads/game/AdsManagerHost.h"
 #include "ads/ironsource/IronSourceSdkInitConfig.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
+
+class AuthenticationController;
 
 class AdsManager : public engine::Component {
 public:
@@ -41,6 +47,9 @@ protected:
 
 private:
     std::shared_ptr<AdsManagerHost> _host;
+    // The controller whose later sessions hand their user id to the SDK.
+    engine::Ref<AuthenticationController> _authentication;
+    engine::EventId _sessionSubscription = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/runner/track/TrackManager.h"
+#include "game/ui/AdsForMission.h"
+#include "game/ui/TweenButton.h"
+#include "game/ui/rewards/RewardManager.h"
 
 namespace game {
 namespace {
@@ -120,7 +123,13 @@ TEST_F(GameAdsTest, TheSecondChanceByAnAdIsGrantedOnlyForAShownAd) {
     }
 }
 
-engine::Task<bool> Answer(bool accepted) { co_return accepted; }
+// The backend's answer to a claim: accepted, or refused as the reward client refuses.
+engine::Task<void> Answer(bool accepted) {
+    if (!accepted) {
+        throw RewardClaimError("Reward already claimed", 409);
+    }
+    co_return;
+}
 
 struct CoinsCase {
     const char* name;
@@ -142,7 +151,8 @@ TEST_F(GameAdsTest, TheBonusCoinsAreCreditedOnceForAnEarnedAndClaimedReward) {
     for (const CoinsCase& c : cases) {
         SCOPED_TRACE(c.name);
         int claims = 0;
-        GameOverState::s_ClaimReward = [&claims, answer = c.claimAnswer](std::string key) {
+        RewardManager::ResetForTests();
+        RewardBackend::ClaimReward = [&claims, answer = c.claimAnswer](std::string key) {
             EXPECT_EQ(key, "results_bonus_coins");
             ++claims;
             return Answer(answer);
@@ -159,6 +169,45 @@ TEST_F(GameAdsTest, TheBonusCoinsAreCreditedOnceForAnEarnedAndClaimedReward) {
         EXPECT_EQ(results->_adForSoftCurrencyButton->Interactable(), c.buttonAfter);
         EXPECT_FALSE(engine::AudioListener::Pause());
         engine::Destroy(manager->GetSceneObject());
+        engine::Destroy(adsManager->GetSceneObject());
+        AdFrames(2);
+        ads::OQAdSystem::Reset();
+    }
+}
+
+struct RewardedOfferCase {
+    const char* name;
+    ShowScript show;
+    bool granted;
+};
+
+TEST_F(GameAdsTest, TheMissionOfferAddsAMissionOnlyForAnEarnedReward) {
+    const RewardedOfferCase cases[] = {
+        {"earned", ShowScript{}, true},
+        {"closed without a reward", Reward(RewardTiming::Never), false},
+        {"show fails", Failing(), false},
+    };
+    for (const RewardedOfferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAds(Scripted(LoadAnswer::Fill(2), c.show));
+        PlayerData& profile = *PlayerData::instance();
+        profile.missions.resize(2);
+        engine::SceneObject& object = engine::SceneObject::Create("Offer");
+        engine::SceneObject& button = engine::SceneObject::Create("Button", &object.GetTransform());
+        auto& offer = object.AddComponent<AdsForMission>();
+        offer.adsButton = &button.AddComponent<TweenButton>();
+        offer._rewarded = std::make_shared<ads::AdLocationConfig>("extra_mission", Placement::Rewarded);
+        object.SetActive(false);
+        object.SetActive(true);
+        ASSERT_TRUE(offer.adsButton->Interactable()) << "the ad system is there";
+        offer.ShowAds();
+        EXPECT_TRUE(WaitingScreen::IsVisible());
+        EXPECT_FALSE(offer.adsButton->Interactable());
+        EXPECT_TRUE(AdFramesUntil([] { return !WaitingScreen::IsVisible(); }));
+        AdFrames(10 * 30);
+        EXPECT_EQ(profile.missions.size(), c.granted ? 3U : 2U);
+        EXPECT_TRUE(offer.adsButton->Interactable());
+        engine::Destroy(object);
         engine::Destroy(adsManager->GetSceneObject());
         AdFrames(2);
         ads::OQAdSystem::Reset();

@@ -1,5 +1,7 @@
 #include "game/ui/AdsForMission.h"
 
+#include "ads/game/FallibleRewardedAdListener.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/states/ProfileSaving.h"
@@ -25,8 +27,7 @@ void AdsForMission::OnEnable() {
     const bool offered = profile != nullptr && profile->missions.size() <= 2;
     if (adsButton) {
         adsButton->GetSceneObject().SetActive(offered);
-        // Seam: interactable once the ads part of the game sets s_ShowRewardedAd.
-        adsButton->SetInteractable(static_cast<bool>(s_ShowRewardedAd));
+        adsButton->SetInteractable(ads::OQAdSystem::Service() != nullptr);
     }
     if (newMissionText) {
         newMissionText->GetSceneObject().SetActive(offered);
@@ -34,21 +35,19 @@ void AdsForMission::OnEnable() {
 }
 
 void AdsForMission::ShowAds() {
-    if (!s_ShowRewardedAd) {
-        return;
-    }
     if (adsButton) {
         adsButton->SetInteractable(false);
     }
     WaitingScreen::ShowWaitingScreen();
     engine::Ref<AdsForMission> self(this);
-    s_ShowRewardedAd(_rewarded, [self](bool valid) {
+    auto listener = std::make_shared<FallibleRewardedAdListener>([self](AdResponse response) {
         if (self) {
-            self->Answered(valid);
+            self->Answered(response.IsValid());
         } else {
             WaitingScreen::HideWaitingScreen();
         }
     });
+    ads::OQAdSystem::ShowAd(_rewarded, listener);
 }
 
 void AdsForMission::Answered(bool valid) {

@@ -2,12 +2,12 @@
 // AdsForMission: the button in a free slot of the missions popup that offers one more mission
 // for a rewarded ad. It shows while the profile holds at most two missions.
 //
-// The ad goes through s_ShowRewardedAd, which the ads part of the game sets when it joins;
-// until then the button keeps its disabled look and does nothing.
+// The ad goes through the ad framework; while the framework has not started the button keeps
+// its disabled look.
 
-#include <functional>
-#include <string>
+#include <memory>
 
+#include "ads/config/AdLocationConfig.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -20,11 +20,6 @@ class MissionUI;
 
 class AdsForMission : public engine::Component {
 public:
-    // Shows the rewarded ad of a location and answers once: true for an earned reward, false
-    // for an ad closed early or one that failed to load or show.
-    using RewardedAd = std::function<void(const std::string& location, std::function<void(bool valid)> answer)>;
-    static inline RewardedAd s_ShowRewardedAd;
-
     void ShowAds();
     void AddNewMission();
 
@@ -33,8 +28,8 @@ public:
     // Scene data.
     engine::Ref<engine::Text> newMissionText;
     engine::Ref<TweenButton> adsButton;
-    // The rewarded-ad location's name.
-    std::string _rewarded;
+    // The rewarded-ad location.
+    std::shared_ptr<ads::AdLocationConfig> _rewarded;
 
     // Registers the name and fields scene data uses.
     static void RegisterType();

@@ -56,7 +56,6 @@ protected:
         popup->addMissionButtonPrefab = "Offer";
     }
     ~MissionUITest() override {
-        AdsForMission::s_ShowRewardedAd = nullptr;
         WaitingScreen::Reset();
         PlayerData::Destroy();
     }
@@ -139,35 +138,16 @@ TEST_F(MissionUITest, ACompletedMissionIsClaimedOnlyWhileRewardsMayBeCollected) 
                   std::to_string(static_cast<int>(profile.missions[1]->max)));
 }
 
-TEST_F(MissionUITest, TheOfferWaitsForTheAdsPartAndGrantsAMissionOnlyForAnEarnedReward) {
+// The earned, closed and failed ads are in the ads' own tests on the mediation stand-in.
+TEST_F(MissionUITest, WithoutTheAdSystemTheOfferLooksDisabledAndGrantsNothing) {
     OpenAndSettle();
     AdsForMission* offer = Placed<AdsForMission>()[0];
     EXPECT_FALSE(offer->adsButton->IsInteractable()) << "no ad system: the disabled look";
     offer->ShowAds();
-    EXPECT_FALSE(WaitingScreen::IsVisible());
-
-    std::function<void(bool)> answer;
-    AdsForMission::s_ShowRewardedAd = [&answer](const std::string&, std::function<void(bool)> a) { answer = std::move(a); };
-    offer->GetSceneObject().SetActive(false);
-    offer->GetSceneObject().SetActive(true);
-    ASSERT_TRUE(offer->adsButton->IsInteractable());
-    offer->ShowAds();
-    EXPECT_TRUE(WaitingScreen::IsVisible());
-    EXPECT_FALSE(offer->adsButton->Interactable());
-    answer(false);
-    EXPECT_FALSE(WaitingScreen::IsVisible());
-    EXPECT_TRUE(offer->adsButton->Interactable());
-    EXPECT_EQ(PlayerData::instance()->missions.size(), 2U) << "an ad closed early grants nothing";
-
-    offer->ShowAds();
-    answer(true);
-    EXPECT_EQ(PlayerData::instance()->missions.size(), 3U);
-    PlayerData::Destroy();
-    PlayerData::Create();
-    EXPECT_EQ(PlayerData::instance()->missions.size(), 3U) << "saved with one more mission";
-    OpenAndSettle();
-    EXPECT_EQ(Placed<MissionEntry>().size(), 3U);
-    EXPECT_TRUE(Placed<AdsForMission>().empty());
+    StepUntil([] { return !WaitingScreen::IsVisible(); }, 30);
+    EXPECT_FALSE(WaitingScreen::IsVisible()) << "the not-ready answer hid the overlay";
+    EXPECT_EQ(PlayerData::instance()->missions.size(), 2U);
+    EXPECT_EQ(Placed<AdsForMission>().size(), 1U);
 }
 
 TEST(PowerupIconTest, TheSliderShowsTheShareOfTimeLeftAndFullWithoutADuration) {

@@ -26,8 +26,8 @@ class PurchaseSuccessPopup : public engine::Component {
 public:
     static constexpr const char* CUSTOM_TRIGGER = "IAPPurchase";
 
-    // Asks the review module, with the custom trigger kind and this trigger name. Unset until
-    // the review module is part of the game.
+    // Asks the review module, with the custom trigger kind and this trigger name; set by the
+    // meta screens' start-up.
     static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
 
     void ShowPopup(const foundation::AddressableAsset<engine::Sprite>& icon);

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "ads/game/FallibleRewardedAdListener.h"
 #include "ads/system/OQAdSystem.h"
@@ -14,6 +16,7 @@
 #include "game/flow/states/ProfileSaving.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
+#include "game/ui/rewards/RewardManager.h"
 
 namespace game {
 namespace {
@@ -109,11 +112,15 @@ engine::Task<void> GameOverState::AdForSoftCurrencyRoutine() {
         }
         co_return;
     }
-    bool claimed = true;
-    if (s_ClaimReward) {
+    // The bonus is a one-time reward of the location's name; the backend's refusal grants
+    // nothing and leaves the button off.
+    bool claimed = false;
+    try {
         std::string rewardKey = _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
-        engine::Task<bool> claim = s_ClaimReward(std::move(rewardKey));
+        engine::Task<bool> claim = RewardManager::Instance().Claim(std::move(rewardKey));
         claimed = co_await claim;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("The bonus coins were not claimed: ") + e.what(), "GameOverState");
     }
     if (!claimed) {
         co_return;

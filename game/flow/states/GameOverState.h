@@ -32,10 +32,6 @@ public:
     static constexpr std::int32_t MINIMUM_POINTS_TO_ASK_FOR_REVIEW = 1000;
     static constexpr const char* CUSTOM_TRIGGER = "D4LongRun";
 
-    // Claims the reward key on the game backend through the reward manager; true when the
-    // backend accepted. TODO(merge): the reward manager's Claim once it is in the game; while
-    // this is unset, an earned ad reward is credited without a claim.
-    static inline std::function<engine::Task<bool>(std::string rewardKey)> s_ClaimReward;
     // Asks the review module, with the custom trigger kind and this trigger name.
     static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
 

@@ -22,6 +22,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/QuitGamePopup.h"
 #include "game/ui/WaitingScreen.h"
+#include "game/ui/rewards/RewardManager.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ protected:
     }
     ~StateFlowTest() override {
         engine::AudioListener::SetPause(false);
-        GameOverState::s_ClaimReward = nullptr;
+        RewardBackend::Reset();
+        RewardManager::ResetForTests();
         GameOverState::s_TryAskingForReview = nullptr;
         WaitingScreen::Reset();
     }

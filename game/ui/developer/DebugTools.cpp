@@ -4,18 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "game/ui/review/ReviewController.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kTag = "DebugTools";
-
-}  // namespace
 
 void DebugTools::Start() {
     engine::Destroy(GetSceneObject());
@@ -26,11 +21,7 @@ void DebugTools::TestCrashlyticsException() {
 }
 
 void DebugTools::OpenAdsDebugMenu() {
-    if (!s_OpenMediationTestMenu) {
-        engine::Log::Warning("No ad system to open the mediation test menu of", kTag);
-        return;
-    }
-    s_OpenMediationTestMenu();
+    ads::OQAdSystem::OpenMediationTestMenu();
 }
 
 void DebugTools::AddHighscore() {

@@ -4,8 +4,6 @@
 // The panel removes its own object on its first frame, so a normal run never sees it; it is
 // compiled into developer builds only (TESSALY_DEVELOPER_BUILD).
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -15,10 +13,6 @@ public:
     // The preference that holds billing's purchases still to be finished; the wipe keeps it,
     // or a purchase paid for but not yet delivered would be lost.
     static constexpr const char* PendingPurchasesKey = "com.hollin.zentari.ztcore_pending_purchase";
-
-    // SEAM (merge): the ad system's OpenMediationTestMenu belongs to the ads part
-    // (ads/game, OQAdSystem); until it is in the game this stays unset and the button logs.
-    static inline std::function<void()> s_OpenMediationTestMenu;
 
     [[noreturn]] void TestCrashlyticsException();
     void OpenAdsDebugMenu();

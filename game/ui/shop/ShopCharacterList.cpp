@@ -5,7 +5,6 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/TypeRegistry.h"
@@ -14,6 +13,7 @@
 #include "game/runner/character/Character.h"
 #include "game/runner/character/CharacterDatabase.h"
 #include "game/runner/consumables/Consumable.h"
+#include "game/ui/LayoutWidgets.h"
 
 namespace game {
 namespace {
@@ -41,15 +41,6 @@ bool Owns(const std::string& characterName) {
 
 std::string Named(const std::string& text) {
     return LocalizationKey(text, text).Localize();
-}
-
-// Moves every renderer under `root` to `layer`, inactive ones too, so the preview draws with
-// the screens. The layout helpers' SetRendererLayerRecursive does this once they are part of
-// the game; this one is then to give way to it.
-void SetRendererLayerRecursive(engine::SceneObject& root, int layer) {
-    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        renderer->GetSceneObject().SetLayer(layer);
-    }
 }
 
 }  // namespace
@@ -254,7 +245,7 @@ engine::Task<void> ShopCharacterList::PreviewRoutine(engine::Ref<ShopCharacterLi
 
 void ShopCharacterList::ShowPreview(engine::AddressableHandle load) {
     engine::SceneObject& instance = *load.Instance().Get();
-    SetRendererLayerRecursive(instance, _uiLayer);
+    Helpers::SetRendererLayerRecursive(instance, _uiLayer);
     instance.GetTransform().SetParent(charPosition.Get(), false);
     if (m_Character.IsValid()) {
         engine::Addressables::Release(m_Character);

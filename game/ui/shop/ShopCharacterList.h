@@ -35,8 +35,8 @@ public:
     static constexpr const char* CUSTOM_TRIGGER = "BuyCharacter";
     static constexpr const char* k_StartingCharacter = "AdminDefaultArmorName";
 
-    // Asks the review module, with the custom trigger kind and this trigger name. Unset until
-    // the review module is part of the game.
+    // Asks the review module, with the custom trigger kind and this trigger name; set by the
+    // meta screens' start-up.
     static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
 
     void Populate() override;

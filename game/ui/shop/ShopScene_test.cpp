@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/game/AdsManager.h"
+#include "ads/ironsource/IronSourceAgent.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/assets/Addressables.h"
+#include "engine/bridge/NativeBridge.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -39,6 +43,7 @@
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
 #include "game/ui/shop/ShopUI.h"
+#include "sdk/mediation/MediationSdk.h"
 #include "tests/support/EngineFixture.h"
 
 namespace game {
@@ -65,7 +70,8 @@ protected:
     }
     ~ShopSceneTest() override {
         ShopCharacterList::s_TryAskingForReview = nullptr;
-        ShopUI::s_ShowRewardedAd = nullptr;
+        ads::OQAdSystem::Reset();
+        sdk::MediationSdk::Uninstall();
         ShopUI::Reset();
         PlayerData::Destroy();
         CharacterDatabase::Reset();
@@ -303,31 +309,59 @@ TEST_F(ShopSceneTest, BoostersAreBoughtWhileTheWalletCoversThem) {
     EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 50);
 }
 
+// The menu scene's ads manager on the mediation stand-in, answering each show as scripted.
 TEST_F(ShopSceneTest, TheGetCoinsAdPaysOnlyForAnEarnedReward) {
-    std::vector<std::function<void(bool)>> answers;
-    ShopUI::s_ShowRewardedAd = [&answers](std::function<void(bool)> answer) { answers.push_back(std::move(answer)); };
-    OpenMenu(10, 0);
-    engine::UiTestDriver driver(GetEngine());
-    OpenShop(driver);
-    ASSERT_TRUE(ButtonAt("ShopCanvas/GetCoins")->Interactable());
-    ASSERT_TRUE(driver.Click("ShopCanvas/GetCoins"));
-    ASSERT_EQ(answers.size(), 1U);
-    EXPECT_TRUE(WaitingScreen::IsVisible());
-    EXPECT_FALSE(ButtonAt("ShopCanvas/GetCoins")->Interactable());
-    answers[0](false);
-    EXPECT_FALSE(WaitingScreen::IsVisible());
-    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 10) << "a closed ad pays nothing";
-    Step(4);
-    ASSERT_TRUE(driver.Click("ShopCanvas/GetCoins"));
-    answers[1](true);
-    Step();
-    EXPECT_EQ(TextAt("ShopCanvas/Coins"), "110");
-    Reread();
-    EXPECT_EQ(PlayerData::instance()->wallet.Coins(), 110);
+    struct Case {
+        const char* name;
+        sdk::ShowScript show;
+        std::int32_t coinsAfter;
+    };
+    sdk::ShowScript closed;
+    closed.reward = sdk::RewardTiming::Never;
+    sdk::ShowScript failing;
+    failing.fail = true;
+    const Case cases[] = {{"earned", sdk::ShowScript{}, 110}, {"closed early", closed, 10}, {"show fails", failing, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::MediationSdkOptions options;
+        options.defaultLoad = sdk::LoadAnswer::Fill(2);
+        options.defaultShow = c.show;
+        // A stand-in installed again forgets the listener the game handed the last one.
+        engine::NativeBridge::UnregisterJavaClass(std::string(ads::IronSourceAgent::ListenerClassName));
+        sdk::MediationSdk::Install(options);
+        OpenMenu(10, 0);
+        engine::UiTestDriver driver(GetEngine());
+        OpenShop(driver);
+        ASSERT_TRUE(ButtonAt("ShopCanvas/GetCoins")->Interactable()) << "the ads manager started";
+        ASSERT_TRUE(driver.Click("ShopCanvas/GetCoins"));
+        EXPECT_TRUE(WaitingScreen::IsVisible());
+        EXPECT_FALSE(ButtonAt("ShopCanvas/GetCoins")->Interactable());
+        StepUntil(
+            [] {
+                sdk::MediationSdk::WaitForWorker();
+                return !WaitingScreen::IsVisible();
+            },
+            30 * 30);
+        EXPECT_FALSE(WaitingScreen::IsVisible());
+        EXPECT_TRUE(ButtonAt("ShopCanvas/GetCoins")->Interactable());
+        Step();
+        EXPECT_EQ(TextAt("ShopCanvas/Coins"), std::to_string(c.coinsAfter));
+        Reread();
+        EXPECT_EQ(PlayerData::instance()->wallet.Coins(), c.coinsAfter);
+        ads::OQAdSystem::Reset();
+        sdk::MediationSdk::Uninstall();
+        ShopUI::Reset();
+        PlayerData::Destroy();
+    }
 }
 
-TEST_F(ShopSceneTest, WithoutAnAdTheGetCoinsButtonLooksDisabled) {
+TEST_F(ShopSceneTest, WithoutTheAdSystemTheGetCoinsButtonLooksDisabled) {
     OpenMenu(0, 0);
+    for (AdsManager* manager : engine::SceneManager::FindObjectsOfType<AdsManager>()) {
+        engine::Destroy(manager->GetSceneObject());
+    }
+    Step();
+    ASSERT_EQ(ads::OQAdSystem::Service(), nullptr);
     engine::UiTestDriver driver(GetEngine());
     OpenShop(driver);
     EXPECT_FALSE(ButtonAt("ShopCanvas/GetCoins")->Interactable());

@@ -1,5 +1,9 @@
 #include "game/ui/shop/ShopUI.h"
 
+#include <memory>
+
+#include "ads/game/FallibleRewardedAdListener.h"
+#include "ads/system/OQAdSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
@@ -46,7 +50,7 @@ void ShopUI::Start() {
             characterList->OnTryToBuyWithInsufficientFunds.Add([this](int price) { ShowNotEnoughMoneyPopup(price); });
     }
     if (_getCoinsButton) {
-        _getCoinsButton->SetInteractable(static_cast<bool>(s_ShowRewardedAd));
+        _getCoinsButton->SetInteractable(ads::OQAdSystem::Service() != nullptr);
     }
 }
 
@@ -122,26 +126,24 @@ void ShopUI::CloseScene() {
 }
 
 void ShopUI::ShowRewardedAd() {
-    if (!s_ShowRewardedAd) {
-        return;
-    }
     if (_getCoinsButton) {
         _getCoinsButton->SetInteractable(false);
     }
     WaitingScreen::ShowWaitingScreen();
     engine::Ref<ShopUI> self(this);
-    s_ShowRewardedAd([self](bool earned) {
+    auto listener = std::make_shared<FallibleRewardedAdListener>([self](AdResponse response) {
         WaitingScreen::HideWaitingScreen();
         if (self && self->_getCoinsButton) {
             self->_getCoinsButton->SetInteractable(true);
         }
         PlayerData* profile = PlayerData::instance();
-        if (!earned || profile == nullptr) {
+        if (!response.IsValid() || profile == nullptr) {
             return;
         }
         profile->wallet.SetCoins(profile->wallet.Coins() + k_AdRewardCoins);
         SaveProfileOrLog();
     });
+    ads::OQAdSystem::ShowAd(_getCoins, listener);
 }
 
 void ShopUI::ShowNotEnoughMoneyPopup(int price) {
@@ -173,6 +175,7 @@ void ShopUI::RegisterType() {
         .Method("ShowRewardedAd", &ShopUI::ShowRewardedAd)
         .Method("HideNotEnoughMoneyPopup", &ShopUI::HideNotEnoughMoneyPopup)
         .Field("consumableDatabase", &ShopUI::consumableDatabase)
+        .Field("_getCoins", &ShopUI::_getCoins)
         .Field("itemList", &ShopUI::itemList)
         .Field("characterList", &ShopUI::characterList)
         .Field("_iapStore", &ShopUI::_iapStore)

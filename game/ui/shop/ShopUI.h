@@ -3,14 +3,14 @@
 // over the common list base (characters, boosters, currency packs), the wallet shown every
 // frame, and the shop's popups. Closing it unloads the scene and has the menu redraw.
 //
-// The get-coins ad waits for the ads work: until s_ShowRewardedAd is set its button stays not
-// interactable. The currency tab's cards and the purchase popups' subscriptions join with the
+// The get-coins ad goes through the ad framework; while the framework has not started its
+// button stays not interactable. The currency tab's cards and the purchase popups' subscriptions join with the
 // products manager.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "ads/config/AdLocationConfig.h"
 #include "engine/assets/AddressableHandle.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -34,11 +34,6 @@ public:
     static constexpr const char* SHOP_SCENE_NAME = "Assets/Game/Art/Scenes/Shop.norvik";
     static constexpr std::int32_t k_AdRewardCoins = 100;
 
-    // Shows a rewarded ad and answers once whether its reward was earned. Unset until the ads
-    // are part of the game.
-    using RewardedCoinsAd = std::function<void(std::function<void(bool earned)> answer)>;
-    static inline RewardedCoinsAd s_ShowRewardedAd;
-
     static inline TabsOrder TabToOpen = TabsOrder::Armor;
     static bool IsVisible() { return s_IsVisible; }
     // Loads the shop scene on `tab`; while one is loaded or loading, only the tab is noted.
@@ -60,6 +55,8 @@ public:
 
     // Scene data.
     std::shared_ptr<ConsumableDatabase> consumableDatabase;
+    // The get-coins rewarded ad's location.
+    std::shared_ptr<ads::AdLocationConfig> _getCoins;
     engine::Ref<ShopItemList> itemList;
     engine::Ref<ShopCharacterList> characterList;
     // The currency tab: the products manager's cards.
