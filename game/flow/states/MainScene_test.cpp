@@ -205,7 +205,7 @@ TEST_F(MainSceneTest, TheMissionsPopupListsTheMissionsAndClaimsACompletedOne) {
     ASSERT_EQ(rows.size(), 2U);
     ASSERT_EQ(offers.size(), 1U);
     ASSERT_TRUE(offers[0]->adsButton->GetSceneObject().ActiveSelf());
-    EXPECT_FALSE(offers[0]->adsButton->IsInteractable()) << "no ad system yet";
+    EXPECT_TRUE(offers[0]->adsButton->IsInteractable()) << "the scene's ads manager started the ad system";
     const auto* first = rows[0]->GetSceneObject().GetComponent<engine::RectTransform>();
     const auto* second = rows[1]->GetSceneObject().GetComponent<engine::RectTransform>();
     EXPECT_NEAR(first->AnchoredPosition().y - second->AnchoredPosition().y, 150.0f, 0.01f) << "rows stack";
