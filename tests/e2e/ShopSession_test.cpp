@@ -93,6 +93,11 @@ TEST_F(ShopSessionTest, ACharacterBoughtInTheShopThenARunFromTheMenu) {
     ASSERT_TRUE(Click(driver, row.c_str())) << "the shop lists the ranger";
     ASSERT_TRUE(Click(driver, "ShopCanvas/CharacterTab/BuyButton"));
     ASSERT_TRUE(Owns(kRanger));
+    // Buying a character may ask for a review; the player answers "later".
+    Step(3);
+    if (engine::UiTestDriver::Find(MenuPresser::k_ReviewLaterButton) != nullptr) {
+        ASSERT_TRUE(driver.Click(MenuPresser::k_ReviewLaterButton));
+    }
     ASSERT_TRUE(Click(driver, "ShopCanvas/Close"));
     Step(3);
     ASSERT_FALSE(game::ShopUI::IsVisible());
