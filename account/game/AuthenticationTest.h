@@ -19,16 +19,20 @@
 
 namespace game::testing {
 
+// The backend platform stand-in installed (uninstall it at the end) and the persistent object
+// with the games identity stand-in, its manager and a controller not yet started.
+inline AuthenticationController& CreateAuthenticationController() {
+    sdk::BackendPlatformSdk::Install();
+    engine::SceneObject& object = engine::SceneObject::Create("Authentication");
+    engine::SceneManager::DontDestroyOnLoad(object);
+    auto& provider = object.AddComponent<account::OstrelGamesIdentityProviderImpl>();
+    object.AddComponent<account::AccountGamesManager>(engine::Ref<engine::Component>(&provider));
+    return object.AddComponent<AuthenticationController>();
+}
+
 class AuthenticationTest : public account::testing::AccountServerTest {
 protected:
-    AuthenticationTest() {
-        sdk::BackendPlatformSdk::Install();
-        engine::SceneObject& object = engine::SceneObject::Create("Authentication");
-        engine::SceneManager::DontDestroyOnLoad(object);
-        auto& provider = object.AddComponent<account::OstrelGamesIdentityProviderImpl>();
-        object.AddComponent<account::AccountGamesManager>(engine::Ref<engine::Component>(&provider));
-        _controller = &object.AddComponent<AuthenticationController>();
-    }
+    AuthenticationTest() { _controller = &CreateAuthenticationController(); }
     ~AuthenticationTest() override { sdk::BackendPlatformSdk::Uninstall(); }
 
     AuthenticationController& Controller() { return *_controller; }

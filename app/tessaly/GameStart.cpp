@@ -3,6 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
+#include "account/game/AuthenticationController.h"
 #include "account/game/AuthenticationStartUp.h"
 #include "analytics/game/AnalyticsStartUp.h"
 #include "billing/BillingTypes.h"
@@ -52,8 +53,12 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     foundation::MainThreadRunner::Install();
     game::InstallAnalyticsLoggers();
     // Before the first scene, whose profile waits for the session.
-    game::StartAuthentication();
+    // Billing's own start-up waits for the controller and signs in anonymously without a
+    // session; nothing here waits for it. (The full start-up routine with its readiness steps
+    // comes later.)
+    game::AuthenticationController& authentication = game::StartAuthentication();
     game::InstallBillingStore();
+    game::StartBilling(authentication);
     game::StartMetaScreens(options.deepLink);
     if (options.seed) {
         engine::Random::InitState(*options.seed);

@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the game's billing share: an engine per test with the game's and billing's
-// types, the local services with the game's settings pointed at them and a signed-in session
-// of theirs behind the account seam, the store stand-in, a profile, and the billing objects
-// built from the game's own template. A restart drops every object and reads the files
+// types, the local services with the game's settings pointed at them, a ready authentication
+// controller on them (without a session until a test signs in or billing's start-up does), the
+// store stand-in, a profile, and the billing objects built from the game's own template. A restart drops every object and reads the files
 // again, as the next start of the game would.
 
 #include <gtest/gtest.h>
@@ -15,18 +15,21 @@
 
 #include "billing/BillingTypes.h"
 #include "billing/ZtCoreBillingManager.h"
-#include "billing/game/AccountSeam.h"
 #include "billing/game/IAPProductsManager.h"
+#include "account/game/AuthenticationController.h"
 #include "account/game/InAppRequestResponse.h"
+#include "account/game/AuthenticationTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/TaskHandle.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
+#include "sdk/platform/BackendPlatformSdk.h"
 #include "sdk/store/StoreSdk.h"
 #include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
@@ -56,13 +59,22 @@ protected:
         _server.PointSettingsHere();
         engine::Settings::Set(billing::ZtCoreBillingManager::StoreAnswerTimeoutSetting, 2.0);
         engine::Settings::Set("billing.registration_timeout_seconds", 2.0);
-        _session = AccountSession{_server.SignIn(), "player"};
-        AccountSeam::Set({[] { return true; }, [this] { return _session; }, nullptr});
         PlayerData::Create();
+        _auth = &CreateAuthenticationController();
+        _auth->Init();
+        EXPECT_TRUE(Until([this] { return _auth->IsReady(); }));
+    }
+
+    // An anonymous session of the local services, as the start-up makes one.
+    void SignIn() {
+        engine::TaskHandle<bool> login = engine::Start(_auth->AnonymousLogin());
+        ASSERT_TRUE(Until([&login] { return login.IsDone(); }));
+        ASSERT_TRUE(login.Result());
+        ASSERT_TRUE(_auth->HasSession());
     }
     void TearDown() override {
         sdk::StoreSdk::Uninstall();
-        AccountSeam::Reset();
+        sdk::BackendPlatformSdk::Uninstall();
         PlayerData::Destroy();
         EngineTest::TearDown();
     }
@@ -128,7 +140,7 @@ protected:
     }
 
     testsupport::LocalServer _server;
-    std::optional<AccountSession> _session;
+    AuthenticationController* _auth = nullptr;
     engine::SceneObject* _billing = nullptr;
     IAPProductsManager* products = nullptr;
     billing::ZtCoreBillingManager* manager = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "billing/game/BillingGameFixture.h"
+#include "billing/game/BillingStartUp.h"
 #include "billing/game/InAppAnalyticsProvider.h"
 #include "billing/game/InAppPurchaseConsumerProvider.h"
 #include "billing/game/PurchaseErrorHelper.h"
@@ -23,7 +26,7 @@ struct Answer {
     std::string json;
 };
 
-class ConsumerTest : public BillingGameTest {
+class ConsumerBase : public BillingGameTest {
 protected:
     // One registration through the game's consumer, to its answer.
     Answer Register(const std::string& purchaseId, const std::string& sku) {
@@ -39,6 +42,14 @@ protected:
 
     InAppPurchaseConsumerProvider consumer;
 };
+
+class ConsumerTest : public ConsumerBase {
+protected:
+    ConsumerTest() { SignIn(); }
+};
+
+// The controller is ready, but nobody signed in.
+class ConsumerWithoutSessionTest : public ConsumerBase {};
 
 TEST_F(ConsumerTest, ASuccessAnswersTheWalletAfterThePurchase) {
     PlayerData::instance()->wallet.SetCoins(10);
@@ -107,8 +118,8 @@ TEST_F(ConsumerTest, AlreadyProcessedCreditsOnlyWhenTheFirstAnswerWasLost) {
     EXPECT_EQ(InAppRequestResponse::FromJson(duplicate.json)->ResponseCode, 3);
 }
 
-TEST_F(ConsumerTest, NoSessionIsAnUnknownErrorAndSubscriptionsAreNeverAnswered) {
-    AccountSeam::Set({[] { return true; }, [] { return std::optional<AccountSession>(); }, nullptr});
+TEST_F(ConsumerWithoutSessionTest, NoSessionIsAnUnknownErrorAndSubscriptionsAreNeverAnswered) {
+    ASSERT_FALSE(_auth->HasSession());
     EXPECT_EQ(Register("t", "premia_pack_small").status->Code(), Code::UnknownError);
     bool answered = false;
     consumer.ProcessSubscription("t", "s",
@@ -179,15 +190,38 @@ TEST_F(BillingGameTest, APurchaseBeforeBillingIsReadyIsAnsweredAFailure) {
 
 TEST_F(BillingGameTest, PricesAndANewSessionOnceStarted) {
     InstallStore();
+    ASSERT_FALSE(_auth->HasSession());
     StartBilling();
+    EXPECT_TRUE(_auth->HasSession()) << "billing's start-up signs in anonymously when nobody is signed in";
     EXPECT_EQ(products->GetLocalizedPrice("premia_pack_medium"), "US$4.99");
     EXPECT_EQ(products->GetLocalizedPrice("no_such_pack"), "");
-    products->UpdateSession(AccountSession{_server.SignIn(), "other"});
+    auto other = std::make_shared<UserSession>();
+    other->SetUserToken(_server.SignIn());
+    other->SetUserId("other");
+    products->UpdateSession(other);
     EXPECT_TRUE(products->IsReady());
     std::vector<std::string> calls = StoreSdk::CallLog();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "updateSessionToken"), calls.end());
-    products->UpdateSession(std::nullopt);
+    products->UpdateSession(nullptr);
     EXPECT_TRUE(products->IsReady());
+}
+
+// As the game starts it: nobody signed in, so billing's start-up signs in anonymously, and the
+// session that login publishes starts billing once, not a second time through the listener.
+TEST_F(BillingGameTest, TheGamesStartUpSignsInAndHandsLaterSessionsOn) {
+    InstallStore();
+    IAPProductsManager* started = game::StartBilling(*_auth);
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(game::StartBilling(*_auth), started) << "placed once";
+    ASSERT_TRUE(Until([started] { return started->IsReady(); }));
+    EXPECT_TRUE(_auth->HasSession());
+    std::vector<std::string> calls = StoreSdk::CallLog();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "startSdk"), 1);
+
+    SignIn();
+    calls = StoreSdk::CallLog();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "updateSessionToken"), 1) << "a new session reaches billing";
+    EXPECT_TRUE(started->IsReady());
 }
 
 TEST_F(BillingGameTest, TheHappyPathCreditsThePackOnceAndCountsIt) {

@@ -1,15 +1,21 @@
 #include "billing/game/BillingStartUp.h"
 
+#include "account/game/AuthenticationController.h"
+#include "billing/game/IAPProductsManager.h"
 #include "billing/store/OstrelBillingPlugins.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/bridge/NativeBridge.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "sdk/store/StoreSdk.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kCatalogue = "billing/StoreCatalogue";
+constexpr const char* kServices = "billing/BillingServices";
 
 std::vector<sdk::StoreProduct> CatalogueProducts() {
     std::vector<sdk::StoreProduct> products;
@@ -42,6 +48,34 @@ void InstallBillingStore() {
         return;
     }
     sdk::StoreSdk::Install(sdk::StoreSdkOptions::Desktop(CatalogueProducts()));
+}
+
+IAPProductsManager* StartBilling(AuthenticationController& authentication) {
+    if (IAPProductsManager* running = IAPProductsManager::Instance()) {
+        return running;
+    }
+    std::shared_ptr<engine::Template> services = engine::Assets::Load<engine::Template>(kServices);
+    if (!services) {
+        engine::Log::Error("The billing objects are missing; the game runs without billing", "BillingStartUp");
+        return nullptr;
+    }
+    engine::SceneObject& object = services->Instantiate();
+    engine::SceneManager::DontDestroyOnLoad(object);
+    IAPProductsManager* products = object.GetComponent<IAPProductsManager>();
+    if (products == nullptr) {
+        engine::Log::Error("The billing objects have no products manager", "BillingStartUp");
+        return nullptr;
+    }
+    authentication.OnSessionChanged().Add([](const UserSessionPtr& session) {
+        if (session == nullptr) {
+            return;
+        }
+        if (IAPProductsManager* current = IAPProductsManager::Instance()) {
+            current->UpdateSession(session);
+        }
+    });
+    products->Init();
+    return products;
 }
 
 }  // namespace game

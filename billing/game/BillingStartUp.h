@@ -6,6 +6,16 @@
 
 namespace game {
 
+class AuthenticationController;
+class IAPProductsManager;
+
 void InstallBillingStore();
+
+// Places the persistent billing objects ("billing/BillingServices"), starts the products
+// manager's start-up without waiting (it waits for the controller to be ready and signs in
+// anonymously when nobody is) and hands every later non-null session of the controller to it.
+// Null when the template is missing (logged): the game plays on without billing. A second call
+// answers the manager of the first.
+IAPProductsManager* StartBilling(AuthenticationController& authentication);
 
 }  // namespace game

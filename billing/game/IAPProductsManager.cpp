@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "billing/ZtCoreBillingManager.h"
+#include "account/game/AuthenticationController.h"
 #include "account/game/InAppRequestResponse.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Awaitables.h"
@@ -30,22 +31,29 @@ std::vector<std::string> IAPProductsManager::Skus() const {
 }
 
 void IAPProductsManager::Init() {
+    _startingUp = true;
     StartRoutine(StartUp());
 }
 
 engine::Task<void> IAPProductsManager::StartUp() {
-    co_await engine::WaitUntil([] { return AccountSeam::IsReady(); });
-    if (!AccountSeam::HasSession()) {
-        co_await AccountSeam::AnonymousLogin();
+    co_await engine::WaitUntil([] {
+        AuthenticationController* auth = AuthenticationController::Instance();
+        return auth != nullptr && auth->IsReady();
+    });
+    AuthenticationController* auth = AuthenticationController::Instance();
+    if (auth != nullptr && !auth->HasSession()) {
+        co_await auth->AnonymousLogin();
+        auth = AuthenticationController::Instance();
     }
-    std::optional<AccountSession> session = AccountSeam::Session();
-    if (!session) {
+    UserSessionPtr session = auth != nullptr ? auth->Session() : nullptr;
+    _startingUp = false;
+    if (session == nullptr) {
         throw std::runtime_error("No session after the anonymous login; billing waits for a new session");
     }
     InitializeBilling(*session);
 }
 
-void IAPProductsManager::InitializeBilling(const AccountSession& session) {
+void IAPProductsManager::InitializeBilling(const UserSession& session) {
     billing::ZtCoreBillingManager* manager = Billing();
     if (manager == nullptr) {
         engine::Log::Error("No billing manager in the scene", "IAPProductsManager");
@@ -53,15 +61,28 @@ void IAPProductsManager::InitializeBilling(const AccountSession& session) {
     }
     manager->SetRedeliveryListener(&IAPProductsManager::ApplyPurchase);
     engine::Ref<IAPProductsManager> self = this;
-    manager->Initialize(session.UserToken, session.UserId, Skus(), [self](const billing::BillingStatus& status) {
-        if (self && status.Code() == Code::Success) {
+    _initializing = true;
+    manager->Initialize(session.UserToken(), session.UserId(), Skus(), [self](const billing::BillingStatus& status) {
+        if (!self) {
+            return;
+        }
+        self->_initializing = false;
+        if (status.Code() == Code::Success) {
             self->_isReady = true;
+        }
+        if (UserSessionPtr pending = std::move(self->_pendingSession)) {
+            self->_pendingSession = nullptr;
+            self->UpdateSession(pending);
         }
     });
 }
 
-void IAPProductsManager::UpdateSession(const std::optional<AccountSession>& session) {
-    if (!session) {
+void IAPProductsManager::UpdateSession(const UserSessionPtr& session) {
+    if (session == nullptr || _startingUp) {
+        return;
+    }
+    if (_initializing) {
+        _pendingSession = session;
         return;
     }
     _isReady = false;
@@ -73,7 +94,7 @@ void IAPProductsManager::UpdateSession(const std::optional<AccountSession>& sess
         InitializeBilling(*session);
         return;
     }
-    manager->UpdateToken(session->UserToken, session->UserId);
+    manager->UpdateToken(session->UserToken(), session->UserId());
     _isReady = true;
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "billing/IBillingManager.h"
-#include "billing/game/AccountSeam.h"
+#include "account/game/UserSession.h"
 #include "billing/game/IAPProduct.h"
 #include "foundation/singleton/ZTMonoSingleton.h"
 
@@ -39,7 +39,10 @@ public:
 
     // Starts the start-up routine and returns at once.
     void Init();
-    void UpdateSession(const std::optional<AccountSession>& session);
+    // A null session changes nothing. Before the start-up routine handed its session to
+    // billing, nothing either (the routine reads the newest itself); while billing starts, the
+    // newest session waits and is applied once billing answered.
+    void UpdateSession(const UserSessionPtr& session);
     void BuyProduct(const std::string& sku, billing::ReportCallback onFinished, billing::DeferredCallback onDeferred);
     // The currency text directly followed by the price with two decimals ("US$5.00"); "" for
     // a product billing does not know (yet).
@@ -55,12 +58,15 @@ public:
 
 private:
     engine::Task<void> StartUp();
-    void InitializeBilling(const AccountSession& session);
+    void InitializeBilling(const UserSession& session);
     billing::ZtCoreBillingManager* Billing() const;
     std::vector<std::string> Skus() const;
 
     std::vector<IAPProductEntry> _skuToProducts;
     bool _isReady = false;
+    bool _startingUp = false;
+    bool _initializing = false;
+    UserSessionPtr _pendingSession;
     billing::ZtCoreBillingManager* _billing = nullptr;
 };
 

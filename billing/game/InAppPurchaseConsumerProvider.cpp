@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "billing/BillingJson.h"
-#include "billing/game/AccountSeam.h"
+#include "account/game/AuthenticationController.h"
 #include "account/game/InAppRequestResponse.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
@@ -87,8 +87,9 @@ engine::Task<void> RegisterPurchaseAsync(IAPClient client, std::string purchaseI
     bool answered = false;
     bool settled = false;
     try {
-        std::optional<AccountSession> session = AccountSeam::Session();
-        if (!session) {
+        AuthenticationController* auth = AuthenticationController::Instance();
+        UserSessionPtr session = auth != nullptr ? auth->Session() : nullptr;
+        if (session == nullptr) {
             throw std::runtime_error("no signed-in session to register the purchase with");
         }
         // Sent from here before, and no answer for it ever handed on: if the backend has it,
@@ -96,7 +97,7 @@ engine::Task<void> RegisterPurchaseAsync(IAPClient client, std::string purchaseI
         bool answerWasLost = Contains(InAppPurchaseConsumerProvider::UnansweredKey, purchaseId) &&
                              !Contains(InAppPurchaseConsumerProvider::SettledKey, purchaseId);
         Add(InAppPurchaseConsumerProvider::UnansweredKey, purchaseId);
-        IAPClient::IAPResponse answer = co_await client.RegisterPurchase(session->UserToken, purchaseId, sku);
+        IAPClient::IAPResponse answer = co_await client.RegisterPurchase(session->UserToken(), purchaseId, sku);
         // An answer that names no outcome may still follow a credit: the note stays for it.
         answered = answer.status == "SUCCESS" || answer.status == "TRANSACTION_ALREADY_PROCESSED" ||
                    answer.status == "MISSING_SKU" || answer.status == "OSTREL_VALIDATION_FAILED";

@@ -87,7 +87,8 @@ TEST_F(PurchaseFaultsTest, TwoHundredPurchasesWithRandomFaultsLoseAndDoubleNothi
     Until([this] { return !manager->HasPendingPurchase(); });
     Step(60);
 
-    std::optional<std::string> user = _server.Services().Accounts().UserForToken(_session->UserToken);
+    ASSERT_TRUE(_auth->HasSession());
+    std::optional<std::string> user = _server.Services().Accounts().UserForToken(_auth->Session()->UserToken());
     ASSERT_TRUE(user);
     std::int64_t registered = 0;
     std::vector<sdk::StorePurchase> charges = StoreSdk::Purchases();

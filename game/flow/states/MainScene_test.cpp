@@ -239,6 +239,10 @@ TEST_F(MainSceneTest, TheSettingsSlidersSetTheVolumesAtOnceAndClosingSavesThem) 
     Step();
     ASSERT_TRUE(SettingScreen::IsVisible());
     EXPECT_TRUE(Shown("SettingsCanvas/Panel/AccountConnectionSlot"));
+    EXPECT_TRUE(Shown("SettingsCanvas/Panel/AccountConnectionSlot/AccountScreens/AccountBlock"))
+        << "the account block sits in its slot";
+    EXPECT_FALSE(Shown("SettingsCanvas/Panel/AccountConnectionSlot/AccountScreens/SignInPopup"))
+        << "the forms stay closed until asked for";
     EXPECT_FALSE(Shown("SettingsCanvas/Panel/DeleteAccount")) << "the desktop poses as Android";
 
     // Pressed in the middle and dragged a quarter of the way to the left.

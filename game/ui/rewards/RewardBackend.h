@@ -1,12 +1,10 @@
 #pragma once
-// What the reward screens need of the game backend and of the signed-in session, in one place.
-//
-// SEAM (merge): the reward client (RewardClient::ClaimReward, RewardClient::GetRedeemedRewards
-// over ServerUtils::APICall), the current UserSession's token and
-// AuthenticationController::IsUserRegistered belong to the account part (account/game). Until
-// it is in the game these stay unset: a claim and the redeemed list fail as without a user
-// session, and nobody counts as registered. The merger sets each to the account part's call,
-// rethrowing an error status as RewardClaimError with that status.
+// What the reward screens need of the game backend and of the signed-in session, in one place:
+// by default the reward client with the current session's token and the authentication
+// controller's registration check. A backend refusal (an error status) becomes
+// RewardClaimError with that status; without a session or a controller a claim and the
+// redeemed list fail with status 0 and nobody counts as registered. Tests may set their own
+// calls; Reset() puts the default ones back.
 
 #include <functional>
 #include <stdexcept>
@@ -30,20 +28,26 @@ private:
 };
 
 struct RewardBackend {
+    // The account part's calls.
+    static engine::Task<void> DefaultClaimReward(std::string rewardKey);
+    static engine::Task<std::vector<std::string>> DefaultGetRedeemedRewards();
+    static engine::Task<bool> DefaultIsUserRegistered();
+
     // POST of {"kind":"BUNDLE","id":rewardKey} for the signed-in user.
-    static inline std::function<engine::Task<void>(std::string rewardKey)> ClaimReward;
+    static inline std::function<engine::Task<void>(std::string rewardKey)> ClaimReward = &DefaultClaimReward;
     // The keys the signed-in user has redeemed.
-    static inline std::function<engine::Task<std::vector<std::string>>()> GetRedeemedRewards;
-    static inline std::function<engine::Task<bool>()> IsUserRegistered;
+    static inline std::function<engine::Task<std::vector<std::string>>()> GetRedeemedRewards =
+        &DefaultGetRedeemedRewards;
+    static inline std::function<engine::Task<bool>()> IsUserRegistered = &DefaultIsUserRegistered;
 
     // The redeemed keys of an answer body {"redeemed": [...]}; an answer of "{}" (no list) is no
     // key. Throws std::invalid_argument for a body that is not such an object.
     static std::vector<std::string> ParseRedeemedRewards(const std::string& body);
 
     static void Reset() {
-        ClaimReward = nullptr;
-        GetRedeemedRewards = nullptr;
-        IsUserRegistered = nullptr;
+        ClaimReward = &DefaultClaimReward;
+        GetRedeemedRewards = &DefaultGetRedeemedRewards;
+        IsUserRegistered = &DefaultIsUserRegistered;
     }
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "account/game/AuthenticationController.h"
+#include "account/game/AuthenticationTest.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
@@ -16,44 +18,41 @@
 #include "game/GameTypes.h"
 #include "game/ui/rewards/RewardBackend.h"
 #include "game/ui/rewards/RewardsView.h"
+#include "sdk/platform/BackendPlatformSdk.h"
+#include "server/RequestLog.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/TestHttpServer.h"  // StepUntil
 
 namespace game {
 namespace {
 
-// The reward calls as the account part's client makes them, over real HTTP to the local game
-// backend, for one signed-in user.
+// The game's own reward calls (the reward client over real HTTP to the local game backend) for
+// an anonymous session of a real authentication controller.
 class BackendOverHttp {
 public:
-    explicit BackendOverHttp(const testsupport::LocalServer& server) : _server(server), _token(server.SignIn()) {
-        RewardBackend::ClaimReward = [this](std::string key) { return Claim(this, std::move(key)); };
-        RewardBackend::GetRedeemedRewards = [this] { return Redeemed(this); };
+    BackendOverHttp(engine::Engine& engine, testsupport::LocalServer& server) : _server(server) {
+        server.PointSettingsHere();
+        AuthenticationController& controller = game::testing::CreateAuthenticationController();
+        controller.Init();
+        EXPECT_TRUE(testsupport::StepUntil(engine, [&controller] { return controller.IsReady(); }));
+        engine::TaskHandle<bool> login = engine::Start(controller.AnonymousLogin());
+        EXPECT_TRUE(testsupport::StepUntil(engine, [&login] { return login.IsDone(); }));
+        EXPECT_TRUE(login.Result());
+        _server.Services().Requests().Clear();
     }
-    ~BackendOverHttp() { RewardBackend::Reset(); }
+    ~BackendOverHttp() { sdk::BackendPlatformSdk::Uninstall(); }
 
-    int claims = 0;
+    int Claims() const {
+        int claims = 0;
+        for (const server::LoggedRequest& request : _server.Services().Requests().Entries()) {
+            claims += request.method == "POST" && request.path.find("/rewards/") != std::string::npos;
+        }
+        return claims;
+    }
 
 private:
-    static engine::Task<void> Claim(BackendOverHttp* self, std::string key) {
-        ++self->claims;
-        testsupport::LocalAnswer answer =
-            self->_server.Send("POST", "/v1/rewards/high-score/DEFAULT", R"({"kind":"BUNDLE","id":")" + key + R"("})",
-                               {{"Authorization", "Bearer " + self->_token}, {"Content-Type", "application/json"}});
-        co_await engine::NextFrame();
-        if (answer.status < 200 || answer.status > 299) {
-            throw RewardClaimError("HTTP " + std::to_string(answer.status), answer.status);
-        }
-    }
-    static engine::Task<std::vector<std::string>> Redeemed(BackendOverHttp* self) {
-        testsupport::LocalAnswer answer = self->_server.Send("GET", "/v1/rewards/high-score/DEFAULT", "",
-                                                             {{"Authorization", "Bearer " + self->_token}});
-        co_await engine::NextFrame();
-        co_return RewardBackend::ParseRedeemedRewards(answer.body);
-    }
-
-    const testsupport::LocalServer& _server;
-    std::string _token;
+    testsupport::LocalServer& _server;
 };
 
 server::ServerSettings OnlyRewards(std::vector<std::string> ids) {
@@ -81,7 +80,7 @@ protected:
     template <class T>
     engine::TaskHandle<T> Run(engine::Task<T> task) {
         engine::TaskHandle<T> handle = engine::Start(std::move(task));
-        StepUntil([&handle] { return handle.IsDone(); }, 100);
+        testsupport::StepUntil(GetEngine(), [&handle] { return handle.IsDone(); });
         return handle;
     }
 
@@ -91,7 +90,7 @@ protected:
 
 TEST_F(RewardManagerTest, AClaimAnswered204MarksTheKeyAndTellsOnce) {
     testsupport::LocalServer server(OnlyRewards({"high_score_500"}));
-    BackendOverHttp backend(server);
+    BackendOverHttp backend(GetEngine(), server);
     RewardManager& rewards = RewardManager::Instance();
     EXPECT_TRUE(rewards["high_score_500"]) << "never claimed in this process";
     auto claim = Run(rewards.Claim("high_score_500"));
@@ -99,15 +98,17 @@ TEST_F(RewardManagerTest, AClaimAnswered204MarksTheKeyAndTellsOnce) {
     EXPECT_TRUE(claim.Result());
     EXPECT_FALSE(rewards["high_score_500"]);
     EXPECT_EQ(changes, (std::vector<std::string>{"high_score_500-"}));
+    auto redeemed = Run(RewardBackend::GetRedeemedRewards());
+    EXPECT_EQ(redeemed.Result(), std::vector<std::string>{"high_score_500"});
 
     auto again = Run(rewards.Claim("high_score_500"));
-    EXPECT_EQ(backend.claims, 2) << "the manager does not refuse a second claim; the backend does (409)";
+    EXPECT_EQ(backend.Claims(), 2) << "the manager does not refuse a second claim; the backend does (409)";
     EXPECT_THROW(again.Result(), RewardClaimError);
 }
 
 TEST_F(RewardManagerTest, AClaimAnswered404FailsAndTheResetMakesTheKeyAvailable) {
     testsupport::LocalServer server(OnlyRewards({"high_score_500"}));
-    BackendOverHttp backend(server);
+    BackendOverHttp backend(GetEngine(), server);
     RewardManager& rewards = RewardManager::Instance();
     auto claim = Run(rewards.Claim("no_such_reward"));
     try {
