@@ -48,7 +48,10 @@ engine::Task<void> IAPProductsManager::StartUp() {
     UserSessionPtr session = auth != nullptr ? auth->Session() : nullptr;
     _startingUp = false;
     if (session == nullptr) {
-        throw std::runtime_error("No session after the anonymous login; billing waits for a new session");
+        // Offline: the next session (a later sign-in) starts billing through UpdateSession.
+        engine::Log::Warning("No session after the anonymous login; billing waits for a new session",
+                             "IAPProductsManager");
+        co_return;
     }
     InitializeBilling(*session);
 }
