@@ -1,5 +1,6 @@
 #include "app/tessaly/GameStart.h"
 
+#include "account/AccountTypes.h"
 #include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
     foundation::RegisterFoundationTypes();
     localization::RegisterLocalizationTypes();
     audio::RegisterAudioTypes();
+    account::RegisterAccountTypes();
     billing::RegisterBillingTypes();
     ads::RegisterAdsTypes();
     game::RegisterGameTypes();
