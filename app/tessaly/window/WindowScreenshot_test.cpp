@@ -210,6 +210,8 @@ TEST_F(WindowScreenshotTest, TheBridgeShowsBelowTheRunner) {
 
 // The camera shake moves the picture from frame to frame; without it the same scene stands
 // still.
+// The scene's noise gain is not a whole number: on a loaded machine every frame is clamped to
+// the longest step, and a whole gain would then land each frame on the noise's zero points.
 TEST_F(WindowScreenshotTest, AShakeMovesThePictureFromFrameToFrame) {
     if (!HasDisplay()) {
         GTEST_SKIP() << "no display; CTest runs this under xvfb-run";
