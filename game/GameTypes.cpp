@@ -81,6 +81,8 @@
 #include "game/ui/TweenToggle.h"
 #include "game/ui/shop/BoosterCell.h"
 #include "game/ui/shop/BoosterSelector.h"
+#include "game/ui/shop/IAPShopCardView.h"
+#include "game/ui/shop/IAPShopView.h"
 #include "game/ui/shop/ShopCharacterList.h"
 #include "game/ui/shop/ShopItemList.h"
 #include "game/ui/shop/ShopItemListItem.h"
@@ -174,6 +176,8 @@ void RegisterGameTypes() {
     ShopList::RegisterType();
     ShopCharacterList::RegisterType();
     ShopItemList::RegisterType();
+    IAPShopCardView::RegisterType();
+    IAPShopView::RegisterType();
     ShopUI::RegisterType();
     BoosterCell::RegisterType();
     BoosterSelector::RegisterType();

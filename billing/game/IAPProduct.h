@@ -3,21 +3,22 @@
 // credited is the one the game backend answers; the table's is only shown.
 
 #include <cstdint>
-#include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/render/Sprite.h"
+#include "foundation/addressables/keys/AddressableAsset.h"
 
 namespace game {
 
 class IAPProduct : public engine::Asset {
 public:
-    // The addressable address of the product's sprite.
-    const std::string& Icon() const { return _icon; }
+    // The product's sprite, by its addressable address.
+    const foundation::AddressableAsset<engine::Sprite>& Icon() const { return _icon; }
     std::int32_t HCAmount() const { return _hcAmount; }
 
     static void RegisterType();
 
-    std::string _icon;
+    foundation::AddressableAsset<engine::Sprite> _icon;
     std::int32_t _hcAmount = 0;
 };
 

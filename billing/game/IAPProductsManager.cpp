@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "billing/ZtCoreBillingManager.h"
 #include "account/game/AuthenticationController.h"
 #include "account/game/InAppRequestResponse.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/types/TypeRegistry.h"
@@ -15,6 +18,21 @@ namespace game {
 namespace {
 
 using Code = billing::BillingData::BillingStatusEnum;
+
+bool IsInt(const nlohmann::json& object, const char* name) {
+    auto found = object.find(name);
+    return found != object.end() && found->is_number_integer();
+}
+
+// The answer's "Wallet" holds both balances; a reader would take a missing one as 0.
+bool CarriesWallet(const std::string& text) {
+    std::optional<nlohmann::json> json = engine::JsonText::Parse(text, engine::JsonText::MaxDepth(), nullptr);
+    if (!json || !json->is_object()) {
+        return false;
+    }
+    auto wallet = json->find("Wallet");
+    return wallet != json->end() && wallet->is_object() && IsInt(*wallet, "_coins") && IsInt(*wallet, "_premia");
+}
 
 }  // namespace
 
@@ -62,7 +80,11 @@ void IAPProductsManager::InitializeBilling(const UserSession& session) {
         engine::Log::Error("No billing manager in the scene", "IAPProductsManager");
         return;
     }
-    manager->SetRedeliveryListener(&IAPProductsManager::ApplyPurchase);
+    manager->SetRedeliveryListener([](const billing::BillingPurchaseReport& report) {
+        if (ApplyPurchase(report)) {
+            engine::Log::Info("A purchase delivered after its screen had gone is credited", "IAPProductsManager");
+        }
+    });
     engine::Ref<IAPProductsManager> self = this;
     _initializing = true;
     manager->Initialize(session.UserToken(), session.UserId(), Skus(), [self](const billing::BillingStatus& status) {
@@ -128,16 +150,36 @@ std::string IAPProductsManager::GetLocalizedPrice(const std::string& sku) {
     return manager->GetLocalizedProductCurrency(product->CurrencyCode()) + price;
 }
 
-void IAPProductsManager::ApplyPurchase(const billing::BillingPurchaseReport& report) {
-    std::optional<InAppRequestResponse> response = InAppRequestResponse::FromJson(report.ResponseJson());
+bool IAPProductsManager::ApplyPurchase(const billing::BillingPurchaseReport& report) {
+    if (report.ResponseJson().empty()) {
+        return false;
+    }
+    std::string error;
+    std::optional<InAppRequestResponse> response = InAppRequestResponse::FromJson(report.ResponseJson(), &error);
+    if (!response) {
+        engine::Log::Error("The purchase answer cannot be read: " + error, "IAPProductsManager");
+        return false;
+    }
+    if (response->ResponseCode != static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::SUCCESS)) {
+        return false;
+    }
+    if (!CarriesWallet(report.ResponseJson())) {
+        engine::Log::Error(
+            "A registered purchase of " + response->Sku + " answered no wallet; the profile's wallet is left as it is",
+            "IAPProductsManager");
+        return false;
+    }
     PlayerData* profile = PlayerData::instance();
-    if (!response || response->ResponseCode != static_cast<std::int32_t>(InAppRequestResponse::InAppResponseCode::SUCCESS) || profile == nullptr) {
-        return;
+    if (profile == nullptr) {
+        engine::Log::Error("A registered purchase found no profile to credit", "IAPProductsManager");
+        return false;
     }
     profile->wallet.SetCoins(response->Wallet.Coins());
     profile->wallet.SetPremia(response->Wallet.Premia());
-    profile->Save();
-    engine::Log::Info("A purchase delivered after its screen had gone is credited", "IAPProductsManager");
+    // A failed save is logged by TrySave; the credit stays in memory for the next save.
+    profile->TrySave();
+    profile->SaveToServer();
+    return true;
 }
 
 void IAPProductsManager::RegisterType() {

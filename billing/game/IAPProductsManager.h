@@ -48,8 +48,11 @@ public:
     // a product billing does not know (yet).
     std::string GetLocalizedPrice(const std::string& sku);
 
-    // Copies a registered purchase's wallet into the profile and saves it, as the shop card does.
-    static void ApplyPurchase(const billing::BillingPurchaseReport& report);
+    // Replaces the profile's wallet with a registered purchase's wallet (it is the wallet after
+    // the purchase, not an amount to add), saves the profile and uploads it. False, with the
+    // profile untouched, for a report of no registered purchase: no answer, an unreadable one, a
+    // non-zero response code, or an answer without a whole "Wallet" (never read as zero).
+    static bool ApplyPurchase(const billing::BillingPurchaseReport& report);
 
     void SetBillingManager(billing::ZtCoreBillingManager* manager) { _billing = manager; }
     void SetProducts(std::vector<IAPProductEntry> products) { _skuToProducts = std::move(products); }

@@ -2,8 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/types/TypeRegistry.h"
-#include "foundation/addressables/AddressableQueueRunner.h"
-#include "foundation/addressables/EnumerableExtensions.h"
 
 namespace game {
 
@@ -17,7 +15,7 @@ void PurchaseSuccessPopup::OnDestroy() {
     if (_close) {
         _close->OnClick().Remove(_closeSubscription);
     }
-    _destroyed->Cancel();
+    _thumbs.Cancel();
 }
 
 void PurchaseSuccessPopup::OnClose() {
@@ -27,29 +25,13 @@ void PurchaseSuccessPopup::OnClose() {
     }
 }
 
-void PurchaseSuccessPopup::ShowPopup(const foundation::AddressableAsset<engine::Sprite>& icon) {
-    GetSceneObject().SetActive(true);
-    LoadThumb(engine::Ref<PurchaseSuccessPopup>(this), icon, _destroyed->Token()).Forget();
+void PurchaseSuccessPopup::ShowPopup(const IAPProduct& product) {
+    ShowPopup(product.Icon());
 }
 
-engine::Task<void> PurchaseSuccessPopup::LoadThumb(engine::Ref<PurchaseSuccessPopup> popup,
-                                                   foundation::AddressableAsset<engine::Sprite> icon,
-                                                   engine::CancellationToken token) {
-    foundation::AddressableLoadQueue& queue = foundation::AddressableQueueRunner::EnsureInstance().Main();
-    std::optional<foundation::LoadedValue<std::shared_ptr<engine::Sprite>>> loaded =
-        co_await foundation::EnumerableExtensions::TryLoad(queue, popup.Get(), icon, token);
-    if (!popup || popup->GetSceneObject().IsDestroyRequested()) {
-        co_return;
-    }
-    if (!popup->_thumb) {
-        co_return;
-    }
-    if (!loaded) {
-        popup->_thumb->SetSprite(nullptr);
-        co_return;
-    }
-    popup->_thumb->SetSprite(loaded->Value());
-    popup->_loaded.push_back(std::move(*loaded));
+void PurchaseSuccessPopup::ShowPopup(const foundation::AddressableAsset<engine::Sprite>& icon) {
+    GetSceneObject().SetActive(true);
+    _thumbs.Load(this, _thumb, icon);
 }
 
 void PurchaseSuccessPopup::RegisterType() {

@@ -1,23 +1,19 @@
 #pragma once
 // PurchaseSuccessPopup: shows the picture of a bought product; closing it asks for a store
 // review. It shows by activating its own object and hides only through its close button.
-//
-// The product's picture is its icon's address: the currency tab's cards pass their product's
-// Icon here once the products manager is part of the game.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "billing/game/IAPProduct.h"
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/tasks/Cancellation.h"
 #include "engine/ui/Image.h"
 #include "foundation/addressables/keys/AddressableAsset.h"
-#include "foundation/addressables/keys/AddressableValue.h"
-#include "foundation/addressables/requests/LoadedValue.h"
+#include "game/ui/ImageSpriteLoader.h"
 #include "game/ui/TweenButton.h"
 
 namespace game {
@@ -30,6 +26,8 @@ public:
     // meta screens' start-up.
     static inline std::function<void(const std::string& triggerName)> s_TryAskingForReview;
 
+    // The product's icon as the picture.
+    void ShowPopup(const IAPProduct& product);
     void ShowPopup(const foundation::AddressableAsset<engine::Sprite>& icon);
 
     // Scene data.
@@ -44,15 +42,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::Task<void> LoadThumb(engine::Ref<PurchaseSuccessPopup> popup,
-                                        foundation::AddressableAsset<engine::Sprite> icon,
-                                        engine::CancellationToken token);
     void OnClose();
 
     engine::EventId _closeSubscription = 0;
-    std::unique_ptr<engine::CancellationTokenSource> _destroyed = std::make_unique<engine::CancellationTokenSource>();
     // The loaded pictures stay with the popup.
-    std::vector<foundation::LoadedValue<std::shared_ptr<engine::Sprite>>> _loaded;
+    ImageSpriteLoader _thumbs;
 };
 
 }  // namespace game

@@ -2,10 +2,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "ads/game/FallibleRewardedAdListener.h"
 #include "ads/system/OQAdSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,7 +14,7 @@
 #include "game/flow/states/ProfileSaving.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/ui/rewards/RewardManager.h"
+#include "game/ui/rewards/RewardedAdClaim.h"
 
 namespace game {
 namespace {
@@ -102,27 +100,19 @@ engine::Task<void> GameOverState::AdForSoftCurrencyRoutine() {
     if (_adForSoftCurrencyButton) {
         _adForSoftCurrencyButton->SetInteractable(false);
     }
-    // Every value a wait needs is made before it: g++ destroys temporaries of a co_await
-    // expression twice.
-    engine::Task<AdResponse> shown = FallibleRewardedAdListener::ShowAsync(_adForSoftCurrency);
-    AdResponse response = co_await shown;
-    if (!response.IsValid()) {
+    // The bonus is a one-time reward of the location's name; the backend's refusal grants
+    // nothing and leaves the button off.
+    std::string rewardKey = _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
+    engine::Task<RewardedAdOutcome> shown =
+        ShowRewardedAdAndClaim(_adForSoftCurrency, std::move(rewardKey), "GameOverState");
+    RewardedAdOutcome outcome = co_await shown;
+    if (outcome == RewardedAdOutcome::NotEarned) {
         if (_adForSoftCurrencyButton) {
             _adForSoftCurrencyButton->SetInteractable(true);
         }
         co_return;
     }
-    // The bonus is a one-time reward of the location's name; the backend's refusal grants
-    // nothing and leaves the button off.
-    bool claimed = false;
-    try {
-        std::string rewardKey = _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
-        engine::Task<bool> claim = RewardManager::Instance().Claim(std::move(rewardKey));
-        claimed = co_await claim;
-    } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("The bonus coins were not claimed: ") + e.what(), "GameOverState");
-    }
-    if (!claimed) {
+    if (outcome != RewardedAdOutcome::Claimed) {
         co_return;
     }
     if (PlayerData* profile = PlayerData::instance()) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/system/OQAdSystem.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,8 @@
 #include "game/flow/PlayerData.h"
 #include "game/runner/consumables/Consumable.h"
 #include "game/runner/consumables/ConsumableDatabase.h"
+#include "game/ui/rewards/RewardManager.h"
+#include "game/ui/rewards/RewardedAdClaim.h"
 
 namespace game {
 namespace {
@@ -25,6 +28,16 @@ int OwnedCount(ConsumableType type) {
     }
     auto it = profile->consumables.find(type);
     return it != profile->consumables.end() ? it->second : 0;
+}
+
+// Without an ad system no ad can be shown: the button keeps its disabled look.
+bool AdsCanShow() { return ads::OQAdSystem::Service() != nullptr; }
+
+// To have an ad ready; without an ad system there is nothing to ask.
+void LoadAdFor(const std::shared_ptr<ads::AdLocationConfig>& ad) {
+    if (AdsCanShow() && ad != nullptr) {
+        ads::OQAdSystem::LoadAd(ad);
+    }
 }
 
 bool Affords(const Consumable& booster) {
@@ -48,6 +61,8 @@ std::string ShopItemList::CountText(int count) {
 }
 
 void ShopItemList::Populate() {
+    LoadAdFor(_adForConsumable);
+    DisposeItems();
     ClearRows();
     for (ConsumableType type : ConsumablesTypes) {
         if (ConsumableDatabase::GetConsumbale(type) == nullptr) {
@@ -106,11 +121,67 @@ void ShopItemList::ShowAdButton(ShopItemListItem& row, const Consumable& booster
     if (ad == nullptr) {
         return;
     }
-    ad->GetSceneObject().SetActive(!booster.RewardedAd().empty());
-    // No rewarded ad can be shown yet: the button keeps its disabled look until the ads and
-    // the reward availability are part of the game.
-    ad->SetInteractable(false);
+    const std::string rewardKey = booster.RewardedAd();
+    ad->GetSceneObject().SetActive(!rewardKey.empty());
+    if (rewardKey.empty()) {
+        return;
+    }
+    RewardManager& rewards = RewardManager::Instance();
+    ad->SetInteractable(AdsCanShow() && rewards[rewardKey]);
+    engine::Ref<TweenButton> button(ad);
+    RewardManager::HandlerId id =
+        rewards.AddAvailabilityChanged([button, rewardKey](const std::string& key, bool available) {
+            if (key == rewardKey && button) {
+                button->SetInteractable(AdsCanShow() && available);
+            }
+        });
+    _disposeItems.push_back([id] { RewardManager::Instance().RemoveAvailabilityChanged(id); });
+    engine::Ref<ShopItemList> self(this);
+    engine::Ref<ShopItemListItem> rowRef(&row);
+    const ConsumableType type = booster.Type();
+    ad->OnClick().Add([self, rowRef, type] { WatchAdFor(self, rowRef, type).Forget(); });
 }
+
+engine::Task<void> ShopItemList::WatchAdFor(engine::Ref<ShopItemList> list, engine::Ref<ShopItemListItem> row,
+                                            ConsumableType type) {
+    const Consumable* booster = BoosterOf(type);
+    if (!list || booster == nullptr) {
+        co_return;
+    }
+    if (row && row->AdButton() != nullptr) {
+        row->AdButton()->SetInteractable(false);
+    }
+    std::shared_ptr<ads::AdLocationConfig> ad = list->_adForConsumable;
+    engine::Task<RewardedAdOutcome> shown = ShowRewardedAdAndClaim(ad, booster->RewardedAd(), "ShopItemList");
+    RewardedAdOutcome outcome = co_await shown;
+    if (outcome == RewardedAdOutcome::NotEarned) {
+        if (row && row->AdButton() != nullptr) {
+            row->AdButton()->SetInteractable(true);
+        }
+        co_return;
+    }
+    if (outcome != RewardedAdOutcome::Claimed) {
+        co_return;
+    }
+    if (PlayerData* profile = PlayerData::instance()) {
+        // Add saves the profile.
+        profile->Add(type);
+    }
+    if (list) {
+        list->Refresh();
+    }
+    LoadAdFor(ad);
+}
+
+void ShopItemList::DisposeItems() {
+    std::vector<std::function<void()>> undo = std::move(_disposeItems);
+    _disposeItems.clear();
+    for (const std::function<void()>& action : undo) {
+        action();
+    }
+}
+
+void ShopItemList::OnDestroy() { DisposeItems(); }
 
 void ShopItemList::RefreshButton(const engine::Ref<ShopItemListItem>& row, ConsumableType type) {
     const Consumable* booster = BoosterOf(type);
@@ -139,7 +210,9 @@ void ShopItemList::Buy(ConsumableType type) {
 
 void ShopItemList::RegisterType() {
     using engine::TypeBuilder;
-    TypeBuilder<ShopItemList>("ShopItemList").Inherits<ShopList>();
+    TypeBuilder<ShopItemList>("ShopItemList")
+        .Inherits<ShopList>()
+        .Field("_adForConsumable", &ShopItemList::_adForConsumable);
 }
 
 }  // namespace game

@@ -84,10 +84,13 @@ engine::Task<void> ShopList::AwaitRow(engine::Ref<ShopList> list, engine::Addres
 }
 
 void ShopList::PlaceRow(engine::SceneObject& row) {
-    if (!listRoot) {
-        return;
+    if (listRoot) {
+        PlaceRow(row, *listRoot);
     }
-    row.GetTransform().SetParent(listRoot.Get(), false);
+}
+
+void ShopList::PlaceRow(engine::SceneObject& row, engine::Transform& parent) {
+    row.GetTransform().SetParent(&parent, false);
     if (auto* rect = row.GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, -rowSpacing * static_cast<float>(m_Rows.size())});
     }

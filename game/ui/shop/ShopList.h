@@ -48,8 +48,9 @@ protected:
     // Instantiates the row template; `setUp` runs with the row's object when it is ready and
     // still belongs to the current population, or with null when the load failed.
     void LoadRow(std::function<void(engine::SceneObject* row, const std::string& error)> setUp);
-    // Parents a ready row under the container, below the rows already there.
+    // Parents a ready row under the container (or `parent`), below the rows already there.
     void PlaceRow(engine::SceneObject& row);
+    void PlaceRow(engine::SceneObject& row, engine::Transform& parent);
     void AddRefresh(RefreshCallback refresh);
 
     std::vector<RefreshCallback> m_RefreshCallback;

@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskHandle.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
@@ -42,6 +43,8 @@
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
+#include "game/ui/rewards/RewardBackend.h"
+#include "game/ui/rewards/RewardManager.h"
 #include "game/ui/shop/ShopUI.h"
 #include "sdk/mediation/MediationSdk.h"
 #include "tests/support/EngineFixture.h"
@@ -70,6 +73,8 @@ protected:
     }
     ~ShopSceneTest() override {
         ShopCharacterList::s_TryAskingForReview = nullptr;
+        RewardBackend::Reset();
+        RewardManager::ResetForTests();
         ads::OQAdSystem::Reset();
         sdk::MediationSdk::Uninstall();
         ShopUI::Reset();
@@ -92,6 +97,17 @@ protected:
         foundation::AddressableQueueRunner::EnsureInstance();
         Step();
         StepUntil([] { return CharacterDatabase::loaded() && ThemeDatabase::loaded(); }, 120);
+    }
+
+    // Taps the menu's booster picker's see-more and waits until the booster tab's rows are there.
+    void OpenBoosters(engine::UiTestDriver& driver) {
+        ASSERT_TRUE(driver.Click("MenuCanvas/BoosterSelector/SeeMore"));
+        StepUntil(
+            [] { return Shop() != nullptr && Shop()->OpenList() != nullptr && Shop()->OpenList()->RowCount() == 6; },
+            60);
+        ASSERT_NE(Shop(), nullptr);
+        ASSERT_EQ(Shop()->OpenList(), Shop()->itemList.Get());
+        Step();
     }
 
     // Taps the menu's shop button and waits until the tab's rows are there.
@@ -289,7 +305,7 @@ TEST_F(ShopSceneTest, BoostersAreBoughtWhileTheWalletCoversThem) {
     EXPECT_TRUE(Shown(magnet + "/Buy/Premium"));
     EXPECT_FALSE(Shown(magnet + "/Buy/Coin"));
     EXPECT_TRUE(Shown(magnet + "/WatchAd")) << "it has an ad location";
-    EXPECT_FALSE(ButtonAt(magnet + "/WatchAd")->Interactable()) << "no ad can be shown yet";
+    EXPECT_TRUE(ButtonAt(magnet + "/WatchAd")->Interactable()) << "the ad system is there, the reward available";
     ASSERT_TRUE(ButtonAt(magnet + "/Buy")->Interactable());
     ASSERT_TRUE(driver.Click(magnet + "/Buy"));
     EXPECT_EQ(TextAt(magnet + "/Count"), "x01");
@@ -353,6 +369,104 @@ TEST_F(ShopSceneTest, TheGetCoinsAdPaysOnlyForAnEarnedReward) {
         ShopUI::Reset();
         PlayerData::Destroy();
     }
+}
+
+// The backend's answer to a reward claim: accepted, or refused as the reward client refuses.
+engine::Task<void> ClaimAnswer(bool accepted) {
+    if (!accepted) {
+        throw RewardClaimError("Reward already claimed", 409);
+    }
+    co_return;
+}
+
+// The booster tab's ad on the menu scene's ads manager and the stand-in: a booster for a
+// watched ad whose one-time reward the backend accepts, exactly once.
+TEST_F(ShopSceneTest, ABoosterForAnAdIsGrantedOnceForAWatchedAdWhoseRewardIsClaimed) {
+    struct Case {
+        const char* name;
+        sdk::ShowScript show;
+        bool accepted;
+        int owned;
+        int claims;
+        bool buttonAfter;
+    };
+    sdk::ShowScript late;
+    late.reward = sdk::RewardTiming::AfterClose;
+    late.rewardAfterCloseFrames = 45;
+    sdk::ShowScript closed;
+    closed.reward = sdk::RewardTiming::Never;
+    const Case cases[] = {
+        {"earned", sdk::ShowScript{}, true, 1, 1, false},
+        {"earned just after the close", late, true, 1, 1, false},
+        {"closed early", closed, true, 0, 0, true},
+        {"claim refused", sdk::ShowScript{}, false, 0, 1, false},
+    };
+    const std::string magnet = std::string(kBoosterRows) + "PowerUpMagnet";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RewardManager::ResetForTests();
+        int claims = 0;
+        RewardBackend::ClaimReward = [&claims, accepted = c.accepted](std::string key) {
+            EXPECT_EQ(key, "booster_magnet") << "the booster's own reward";
+            ++claims;
+            return ClaimAnswer(accepted);
+        };
+        sdk::MediationSdkOptions options;
+        options.defaultLoad = sdk::LoadAnswer::Fill(2);
+        options.defaultShow = c.show;
+        engine::NativeBridge::UnregisterJavaClass(std::string(ads::IronSourceAgent::ListenerClassName));
+        sdk::MediationSdk::Install(options);
+        OpenMenu(0, 0);
+        // The save file outlives the cases.
+        PlayerData::instance()->consumables.erase(ConsumableType::COIN_MAG);
+        ASSERT_TRUE(PlayerData::instance()->TrySave());
+        engine::UiTestDriver driver(GetEngine());
+        OpenBoosters(driver);
+        ASSERT_TRUE(ButtonAt(magnet + "/WatchAd")->Interactable());
+        ASSERT_TRUE(driver.Click(magnet + "/WatchAd"));
+        EXPECT_TRUE(WaitingScreen::IsVisible());
+        EXPECT_FALSE(ButtonAt(magnet + "/WatchAd")->Interactable());
+        auto adFrame = [] {
+            sdk::MediationSdk::WaitForWorker();
+            return !WaitingScreen::IsVisible();
+        };
+        StepUntil(adFrame, 30 * 30);
+        ASSERT_FALSE(WaitingScreen::IsVisible());
+        for (int i = 0; i < 90; ++i) {
+            adFrame();
+            Step();
+        }
+        EXPECT_EQ(claims, c.claims);
+        EXPECT_EQ(TextAt(magnet + "/Count"), ShopItemList::CountText(c.owned));
+        EXPECT_EQ(ButtonAt(magnet + "/WatchAd")->Interactable(), c.buttonAfter);
+        Reread();
+        EXPECT_EQ(PlayerData::instance()->consumables[ConsumableType::COIN_MAG], c.owned) << "the save holds it";
+        ads::OQAdSystem::Reset();
+        sdk::MediationSdk::Uninstall();
+        ShopUI::Reset();
+        PlayerData::Destroy();
+    }
+}
+
+TEST_F(ShopSceneTest, TheBoosterAdButtonFollowsTheRewardsAvailability) {
+    RewardBackend::ClaimReward = [](std::string) { return ClaimAnswer(true); };
+    OpenMenu(0, 0);
+    // The game manager's reset of every reward's availability is behind us.
+    Step(10);
+    auto claim = [this](const std::string& key) {
+        engine::TaskHandle<bool> claimed = engine::Start(RewardManager::Instance().Claim(key));
+        StepUntil([&claimed] { return claimed.IsDone(); }, 30);
+        ASSERT_TRUE(claimed.IsDone());
+    };
+    claim("booster_fly");
+    engine::UiTestDriver driver(GetEngine());
+    OpenBoosters(driver);
+    const std::string rows = kBoosterRows;
+    EXPECT_FALSE(ButtonAt(rows + "PowerUpFly/WatchAd")->Interactable()) << "claimed already in this process";
+    ASSERT_TRUE(ButtonAt(rows + "PowerUpMagnet/WatchAd")->Interactable());
+    claim("booster_magnet");
+    EXPECT_FALSE(ButtonAt(rows + "PowerUpMagnet/WatchAd")->Interactable()) << "followed while the tab is open";
+    EXPECT_TRUE(ButtonAt(rows + "PowerUpScore2x/WatchAd")->Interactable()) << "each row follows its own reward";
 }
 
 TEST_F(ShopSceneTest, WithoutTheAdSystemTheGetCoinsButtonLooksDisabled) {

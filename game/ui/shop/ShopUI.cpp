@@ -4,6 +4,7 @@
 
 #include "ads/game/FallibleRewardedAdListener.h"
 #include "ads/system/OQAdSystem.h"
+#include "billing/game/PurchaseErrorHelper.h"
 #include "engine/assets/Addressables.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
@@ -38,6 +39,17 @@ void ShopUI::Start() {
     }
     CharacterDatabase::LoadDatabase();
     ThemeDatabase::LoadDatabase();
+    // Before the first tab opens: the currency tab may be it, and its cards answer purchases.
+    if (_iapStore) {
+        m_PurchaseSuccessSubscription =
+            _iapStore->PurchaseSuccess().Add([this](const std::shared_ptr<IAPProduct>& product) {
+                if (product) {
+                    ShowSuccessPopup(*product);
+                }
+            });
+        m_PurchaseFailureSubscription = _iapStore->PurchaseFailure().Add(
+            [this](billing::BillingData::BillingStatusEnum status) { ShowFailurePopup(status); });
+    }
     if (_tabsController) {
         _tabsController->Init(static_cast<int>(TabToOpen));
     }
@@ -60,6 +72,10 @@ void ShopUI::OnDestroy() {
     }
     if (characterList) {
         characterList->OnTryToBuyWithInsufficientFunds.Remove(m_FundsSubscription);
+    }
+    if (_iapStore) {
+        _iapStore->PurchaseSuccess().Remove(m_PurchaseSuccessSubscription);
+        _iapStore->PurchaseFailure().Remove(m_PurchaseFailureSubscription);
     }
 }
 
@@ -162,6 +178,24 @@ void ShopUI::HideNotEnoughMoneyPopup() {
     if (_notEnoughMoneyPopup) {
         _notEnoughMoneyPopup->SetActive(false);
     }
+}
+
+void ShopUI::ShowSuccessPopup(const IAPProduct& product) {
+    if (_successPopup) {
+        _successPopup->ShowPopup(product);
+    }
+}
+
+void ShopUI::ShowFailurePopup(billing::BillingData::BillingStatusEnum status) {
+    using Code = billing::BillingData::BillingStatusEnum;
+    if (status == Code::UserCanceled || !_failurePopup) {
+        return;
+    }
+    if (status == Code::Deferred) {
+        _failurePopup->ShowPopup(LocalizationKey(PurchasePendingKey, PurchasePendingFallback).Localize());
+        return;
+    }
+    _failurePopup->ShowPopup(PurchaseErrorHelper::ComposedErrorMessage(status));
 }
 
 void ShopUI::RegisterType() {

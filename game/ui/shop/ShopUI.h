@@ -4,13 +4,17 @@
 // frame, and the shop's popups. Closing it unloads the scene and has the menu redraw.
 //
 // The get-coins ad goes through the ad framework; while the framework has not started its
-// button stays not interactable. The currency tab's cards and the purchase popups' subscriptions join with the
-// products manager.
+// button stays not interactable. The currency tab's purchase outcomes show the purchase
+// popups: a cancelled purchase shows nothing, one the store defers tells the player it is
+// pending (the store completes it later, so asking to pay again would be wrong), any other
+// failure shows its composed error text.
 
 #include <cstdint>
 #include <memory>
 
 #include "ads/config/AdLocationConfig.h"
+#include "billing/BillingData.h"
+#include "billing/game/IAPProduct.h"
 #include "engine/assets/AddressableHandle.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +25,7 @@
 #include "game/ui/PurchaseSuccessPopup.h"
 #include "game/ui/TabsController.h"
 #include "game/ui/TweenButton.h"
+#include "game/ui/shop/IAPShopView.h"
 #include "game/ui/shop/ShopCharacterList.h"
 #include "game/ui/shop/ShopItemList.h"
 #include "game/ui/shop/ShopList.h"
@@ -33,6 +38,9 @@ public:
 
     static constexpr const char* SHOP_SCENE_NAME = "Assets/Game/Art/Scenes/Shop.norvik";
     static constexpr std::int32_t k_AdRewardCoins = 100;
+    static constexpr const char* PurchasePendingKey = "PurchasePending";
+    static constexpr const char* PurchasePendingFallback =
+        "Your purchase is waiting for the store. The premia arrive once the store completes it.";
 
     static inline TabsOrder TabToOpen = TabsOrder::Armor;
     static bool IsVisible() { return s_IsVisible; }
@@ -50,6 +58,8 @@ public:
     void ShowRewardedAd();
     void ShowNotEnoughMoneyPopup(int price);
     void HideNotEnoughMoneyPopup();
+    void ShowSuccessPopup(const IAPProduct& product);
+    void ShowFailurePopup(billing::BillingData::BillingStatusEnum status);
 
     ShopList* OpenList() const { return m_OpenList.Get(); }
 
@@ -60,7 +70,7 @@ public:
     engine::Ref<ShopItemList> itemList;
     engine::Ref<ShopCharacterList> characterList;
     // The currency tab: the products manager's cards.
-    engine::Ref<ShopList> _iapStore;
+    engine::Ref<IAPShopView> _iapStore;
     engine::Ref<TabsController> _tabsController;
     engine::Ref<engine::Text> coinCounter;
     engine::Ref<engine::Text> premiumCounter;
@@ -89,6 +99,8 @@ private:
     engine::Ref<ShopList> m_OpenList;
     engine::EventId m_TabSubscription = 0;
     engine::EventId m_FundsSubscription = 0;
+    engine::EventId m_PurchaseSuccessSubscription = 0;
+    engine::EventId m_PurchaseFailureSubscription = 0;
 
     static inline engine::AddressableHandle _sceneInstance;
     static inline bool s_IsVisible = false;
