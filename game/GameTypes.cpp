@@ -15,6 +15,9 @@
 #include "game/flow/states/GameState.h"
 #include "game/flow/states/LoadoutState.h"
 #include "game/flow/states/TutorialState.h"
+#include "game/flow/startup/AdvertisementConsentScreen.h"
+#include "game/flow/startup/LegalWizard.h"
+#include "game/flow/startup/TermsScreen.h"
 #include "game/runner/cameras/CharacterCamera.h"
 #include "game/runner/cameras/CharacterCameraAnchor.h"
 #include "game/runner/cameras/CharacterFX.h"
@@ -169,6 +172,9 @@ void RegisterGameTypes() {
     OpenURL::RegisterType();
     EmptyGraphic::RegisterType();
     WizardController::RegisterType();
+    TermsScreen::RegisterType();
+    AdvertisementConsentScreen::RegisterType();
+    LegalWizard::RegisterType();
     TextLinkCallbacks::RegisterType();
     PurchaseFailurePopup::RegisterType();
     PurchaseSuccessPopup::RegisterType();

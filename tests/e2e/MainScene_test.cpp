@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/system/OQAdSystem.h"
 #include "app/tessaly/GameStart.h"
 #include "app/tessaly/bot/MenuPresser.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
@@ -22,16 +21,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/flow/PlayerData.h"
-#include "game/runner/character/Coin.h"
 #include "game/runner/missions/MissionBase.h"
-#include "game/runner/themes/ThemeDatabase.h"
 #include "game/runner/track/TrackManager.h"
-#include "game/ui/CountDownScreen.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
 #include "sdk/mediation/MediationPlaceholder.h"
 #include "sdk/mediation/MediationSdk.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/e2e/GameSessionTest.h"
 
 namespace tessaly::bot {
 namespace {
@@ -70,25 +66,8 @@ private:
     int _shownFrames = 0;
 };
 
-class MainSceneTest : public testsupport::EngineTest {
+class MainSceneTest : public testsupport::GameSessionTest {
 protected:
-    MainSceneTest() {
-        game::ThemeDatabase::Reset();
-        game::CountDownScreen::Reset();
-        game::PlayerData::Destroy();
-    }
-    // Before the engine goes: the mediation stand-in's worker may still be reporting.
-    void TearDown() override {
-        ads::OQAdSystem::Reset();
-        sdk::MediationSdk::Uninstall();
-        EngineTest::TearDown();
-    }
-    ~MainSceneTest() override {
-        game::Coin::coinPool.reset();
-        game::ThemeDatabase::Reset();
-        game::PlayerData::Destroy();
-    }
-
     static bool HasMainScene() {
         return std::filesystem::exists(engine::Application::AssetsPath() / "scenes" / "main.json");
     }

@@ -1,18 +1,39 @@
 #include "app/tessaly/bot/MenuPresser.h"
 
+#include <charconv>  // the selected year's digits
+#include <chrono>
 #include <string>
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/ui/TweenButton.h"
 
 namespace tessaly::bot {
 
+const char* MenuPresser::TermsButton() {
+    const engine::SceneObject* shown = engine::UiTestDriver::Find(k_SelectedYearLabel);
+    const engine::Text* label = shown != nullptr ? shown->GetComponent<engine::Text>() : nullptr;
+    if (label == nullptr) {
+        return nullptr;
+    }
+    // Until a year is picked the label shows a text, not digits.
+    const std::string& text = label->GetText();
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    const bool picked = error == std::errc() && end == text.data() + text.size();
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(engine::Time::LocalNow()));
+    const bool adult = picked && year <= static_cast<int>(today.year()) - k_AdultAge;
+    return adult ? k_AcceptTermsButton : k_PreviousYearButton;
+}
+
 const char* MenuPresser::ShownButton() {
-    for (const char* path : {k_ErrorOkButton, k_ReviewLaterButton, k_RunAgainButton, k_RunButton}) {
-        engine::SceneObject* button = engine::UiTestDriver::Find(path);
+    for (const char* path :
+         {k_ErrorOkButton, TermsButton(), k_AllowAdsButton, k_ReviewLaterButton, k_RunAgainButton, k_RunButton}) {
+        engine::SceneObject* button = path != nullptr ? engine::UiTestDriver::Find(path) : nullptr;
         if (button == nullptr) {
             continue;
         }

@@ -1,7 +1,8 @@
 #pragma once
-// MenuPresser: the scripted player's hand on the menus. Between frames it presses the menu's
-// run button and the results screen's run-again button (and the OK of an error notice, which
-// would otherwise stand over them), as a player would, through the UI
+// MenuPresser: the scripted player's hand on the menus. Between frames it passes the first-run
+// legal wizard (an adult's birth year, the terms accepted, ads allowed), then presses the
+// menu's run button and the results screen's run-again button (and the OK of an error notice,
+// which would otherwise stand over them), as a player would, through the UI
 // driver (so the press goes through the event system like a finger's), until the player has
 // played its runs. It waits a moment before each press, as a person reads the screen first.
 
@@ -24,6 +25,13 @@ public:
     static constexpr const char* k_ErrorOkButton = "ErrorCanvas/ErrorPopup/Ok";
     // The review prompt after a long run: the player answers "later" and plays on.
     static constexpr const char* k_ReviewLaterButton = "AskForReviewCanvas/Blocker/Panel/Later";
+    // The legal wizard: the birth-year picker starts at the youngest age that allows ads and
+    // steps down a year a press until the player is an adult; then accept, then allow.
+    static constexpr const char* k_PreviousYearButton = "LegalWizardCanvas/TermsScreen/PreviousYear";
+    static constexpr const char* k_SelectedYearLabel = "LegalWizardCanvas/TermsScreen/CurrentYear";
+    static constexpr const char* k_AcceptTermsButton = "LegalWizardCanvas/TermsScreen/Accept";
+    static constexpr const char* k_AllowAdsButton = "LegalWizardCanvas/ConsentScreen/Allow";
+    static constexpr int k_AdultAge = 18;
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
 
@@ -34,6 +42,8 @@ public:
 
 private:
     static const char* ShownButton();
+    // The terms screen's next press; null while the screen is not up.
+    static const char* TermsButton();
 
     engine::UiTestDriver _driver;
     const ScriptedPlayer* _player = nullptr;
