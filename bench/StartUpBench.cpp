@@ -3,6 +3,13 @@
 // by "first_scene", the addressable queue runner), then frames until the game manager has its
 // first state. Target: below 100 ms.
 //
+// The first scene is the player's, "EntryPointLoading": the studio intro, then the entry scene
+// whose start-up signs in, starts billing and analytics and waits for its readiness steps
+// before it loads the game scene. The local services run in-process, so every step becomes
+// ready as on a connected phone. The intro's own fade is left out: the bench loads the intro
+// scene with its fade and its time limit set to 0 (an in-memory copy of the scene document), so
+// the intro ends on its first frames.
+//
 // Measured twice: a first run, which makes and saves a fresh profile, and a returning player,
 // whose profile is read from the save file the run before left.
 
@@ -18,28 +25,54 @@
 #include "bench/AllocationCounter.h"
 #include "bench/BenchWorld.h"
 #include "bench/TempFolder.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/io/Files.h"
 #include "foundation/MainThreadRunner.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
+#include "server/LocalServices.h"
+#include "server/ServerSettings.h"
 
 namespace bench {
 namespace {
 
 // A start-up that needs more frames than this never reaches its first state.
-constexpr int kMaxStartUpFrames = 300;
+constexpr int kMaxStartUpFrames = 3000;
+constexpr const char* kIntroScene = "scenes/EntryPointLoading";
 
 bool HasFirstState() {
     game::GameManager* manager = game::GameManager::Instance();
     return manager != nullptr && manager->TopState() != nullptr;
 }
 
+// The intro scene as shipped, but over on its first frames.
+nlohmann::json IntroWithoutFade() {
+    const nlohmann::json* shipped = engine::Assets::Document(kIntroScene);
+    if (shipped == nullptr) {
+        throw std::runtime_error("no intro scene");
+    }
+    nlohmann::json intro = *shipped;
+    for (nlohmann::json& object : intro["objects"]) {
+        for (nlohmann::json& component : object["components"]) {
+            if (component.value("type", "") == "IntroController") {
+                component["fields"]["_totalFadeTime"] = 0;
+                component["fields"]["_forceFinishVideoTime"] = 0;
+            }
+        }
+    }
+    return intro;
+}
+
 // Returns the engine, so that its teardown falls outside the measured time.
-std::unique_ptr<engine::Engine> StartUp(const TempFolder& dataFolder) {
+std::unique_ptr<engine::Engine> StartUp(const TempFolder& dataFolder, const std::string& servicesUrl) {
     LoadSettings(dataFolder);
+    for (const char* key : {"account.base_url", "game_backend.base_url", "store.issuer_url"}) {
+        engine::Settings::Set(key, servicesUrl);
+    }
     auto engine = std::make_unique<engine::Engine>();
+    engine::Assets::AddDocument(kIntroScene, IntroWithoutFade());
     tessaly::StartGame(tessaly::StartOptions());
     for (int frame = 0; !HasFirstState(); ++frame) {
         if (frame == kMaxStartUpFrames) {
@@ -59,10 +92,14 @@ void ForgetLastStartUp() {
 // Start-up time and allocations; the engine's teardown after each one is left out of both.
 void BM_StartUpToFirstState(benchmark::State& state, bool firstRun) {
     TempFolder dataFolder;
+    TempFolder servicesFolder;
+    LoadSettings(dataFolder);
+    server::LocalServices services(server::ServerSettings::FromSettings(servicesFolder.Path()));
+    const std::string servicesUrl = "http://127.0.0.1:" + std::to_string(services.Start("127.0.0.1", 0));
     std::uint64_t allocations = 0;
     if (!firstRun) {
         ForgetLastStartUp();
-        StartUp(dataFolder);
+        StartUp(dataFolder, servicesUrl);
     }
     for (auto _ : state) {
         if (firstRun) {
@@ -73,7 +110,7 @@ void BM_StartUpToFirstState(benchmark::State& state, bool firstRun) {
         auto started = std::chrono::steady_clock::now();
         std::unique_ptr<engine::Engine> engine;
         try {
-            engine = StartUp(dataFolder);
+            engine = StartUp(dataFolder, servicesUrl);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;

@@ -11,6 +11,11 @@
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
+#include "game/flow/startup/EntryPointSceneLoader.h"
+#include "game/flow/startup/InitSteps.h"
+#include "game/flow/startup/InitializationManager.h"
+#include "game/flow/startup/IntroController.h"
+#include "game/flow/startup/StartButton.h"
 #include "game/flow/states/GameOverState.h"
 #include "game/flow/states/GameState.h"
 #include "game/flow/states/LoadoutState.h"
@@ -157,6 +162,15 @@ void RegisterGameTypes() {
     QuitGamePopup::RegisterType();
     InputFieldWithError::RegisterType();
     InternetErrorPopup::RegisterType();
+    AuthInitStep::RegisterType();
+    BillingInitStep::RegisterType();
+    FirebaseInitStep::RegisterType();
+    IdfaPermissionInitStep::RegisterType();
+    PlayerDataInitStep::RegisterType();
+    InitializationManager::RegisterType();
+    IntroController::RegisterType();
+    EntryPointSceneLoader::RegisterType();
+    StartButton::RegisterType();
     CountDownScreen::RegisterType();
     GameErrorPopup::RegisterType();
     MissionEntry::RegisterType();

@@ -4,18 +4,13 @@
 #include "account/identity/AccountGamesManager.h"
 #include "account/identity/OstrelGamesIdentityProviderImpl.h"
 #include "analytics/game/AnalyticsLoggerProvider.h"
-#include "analytics/game/CrashReportManager.h"
 #include "engine/bridge/NativeBridge.h"
-#include "engine/core/Log.h"
-#include "engine/io/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/platform/BackendPlatformSdk.h"
 
 namespace game {
 namespace {
-
-constexpr const char* UserCountryKey = "com.grendova.ztqm_tessaly.user_country";
 
 void UpdateSession(const UserSessionPtr& session) {
     if (session == nullptr) {
@@ -24,19 +19,11 @@ void UpdateSession(const UserSessionPtr& session) {
     }
     bool loggedIn = AuthenticationController::UserLoginType() != account::Ostrel::LoginType::Anonymous;
     AnalyticsLoggerProvider::SetUserSession(session->UserId(), loggedIn);
-    AnalyticsLoggerProvider::SetUserId(session->UserId());
-    engine::Preferences::SetString(UserCountryKey, session->CountryByIp());
-    if (!engine::Preferences::Save()) {
-        engine::Log::Warning("The user's country was not saved", AuthenticationController::kTag);
-    }
-    if (CrashReportManager* crashes = CrashReportManager::Instance()) {
-        crashes->SetUserId(session->UserId());
-    }
 }
 
 }  // namespace
 
-AuthenticationController& StartAuthentication() {
+AuthenticationController& StartAuthentication(std::function<void(const UserSessionPtr&)> onSession) {
     if (AuthenticationController* running = AuthenticationController::Instance()) {
         return *running;
     }
@@ -50,6 +37,9 @@ AuthenticationController& StartAuthentication() {
     object.AddComponent<account::AccountGamesManager>(engine::Ref<engine::Component>(&provider));
     auto& controller = object.AddComponent<AuthenticationController>();
     controller.OnSessionChanged().Add(&UpdateSession);
+    if (onSession) {
+        controller.OnSessionChanged().Add(std::move(onSession));
+    }
     controller.Init();
     return controller;
 }

@@ -8,11 +8,15 @@
 
 namespace game {
 
-std::shared_ptr<AnalyticsLoggerProvider> InstallAnalyticsLoggers() {
+void InstallAnalyticsSdk() {
     if (!engine::NativeBridge::HasJavaClass(FirebaseManager::JavaClassName)) {
         sdk::AnalyticsSdk::Install(sdk::AnalyticsSdkOptions::Desktop());
     }
     CrashReportManager::Install();
+}
+
+std::shared_ptr<AnalyticsLoggerProvider> InstallAnalyticsLoggers() {
+    InstallAnalyticsSdk();
     FirebaseManager::Instance().Initialize().Forget();
     auto provider = std::make_shared<AnalyticsLoggerProvider>();
     analytics::AnalyticsManager::Instance().Init(provider, provider, provider, provider).Forget();

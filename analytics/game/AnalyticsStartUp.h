@@ -10,6 +10,10 @@
 
 namespace game {
 
+// The desktop stand-ins of the analytics SDKs when none are registered yet, and crash-report
+// forwarding: what the phone has before the game starts.
+void InstallAnalyticsSdk();
+
 std::shared_ptr<AnalyticsLoggerProvider> InstallAnalyticsLoggers();
 
 }  // namespace game

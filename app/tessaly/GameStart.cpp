@@ -4,8 +4,6 @@
 #include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
-#include "account/game/AuthenticationController.h"
-#include "account/game/AuthenticationStartUp.h"
 #include "analytics/game/AnalyticsStartUp.h"
 #include "billing/BillingTypes.h"
 #include "billing/game/BillingStartUp.h"
@@ -18,6 +16,7 @@
 #include "foundation/MainThreadRunner.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/GameTypes.h"
+#include "game/flow/startup/StartUpServices.h"
 #include "game/ui/MetaScreenStartUp.h"
 #include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
@@ -53,14 +52,18 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     }
     RegisterTypes();
     foundation::MainThreadRunner::Install();
-    game::InstallAnalyticsLoggers();
-    // Before the first scene, whose profile waits for the session.
-    // Billing's own start-up waits for the controller and signs in anonymously without a
-    // session; nothing here waits for it. (The full start-up routine with its readiness steps
-    // comes later.)
-    game::AuthenticationController& authentication = game::StartAuthentication();
+    // What the phone has before the game runs: the SDKs (their desktop stand-ins) and the
+    // crash-report forwarding.
+    game::InstallAnalyticsSdk();
     game::InstallBillingStore();
-    game::StartBilling(authentication);
+    const std::string firstScene =
+        options.firstScene.empty() ? engine::Settings::GetString("first_scene", "main") : options.firstScene;
+    // The entry scene starts the services and waits for them; a game opened on another scene
+    // has nobody to do that, so they start here, before that scene, whose profile waits for
+    // the session.
+    if (!game::IsEntryScene(firstScene)) {
+        game::StartServicesWithoutEntryScene();
+    }
     game::StartMetaScreens(options.deepLink);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
@@ -72,8 +75,6 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     } else if (options.scriptedPlayer) {
         engine::Time::SetWallClock(bot::SessionClock());
     }
-    const std::string firstScene =
-        options.firstScene.empty() ? engine::Settings::GetString("first_scene", "main") : options.firstScene;
     engine::SceneManager::LoadSceneNow(firstScene);
     // Screens load through the main queue; a first scene without a runner still gets one.
     foundation::AddressableQueueRunner::EnsureInstance();

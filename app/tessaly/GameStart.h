@@ -1,8 +1,9 @@
 #pragma once
 // The game's start-up, the one every way of running it takes: the executable (in its window or
 // headless), the end-to-end tests and the benchmarks. It runs once the engine exists: the
-// types scene data names, the main-thread runner, the seed, the clock, the first scene, the
-// addressable queue runner and, when asked, the scripted player.
+// types scene data names, the main-thread runner, the SDKs' stand-ins, the services when the
+// first scene is not an entry scene (which starts them itself), the seed, the clock, the first
+// scene, the addressable queue runner and, when asked, the scripted player.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,8 @@ struct StartOptions {
     std::optional<std::int32_t> seed;
     // Unset: the scripted session's clock when the scripted player plays, else the machine's.
     std::optional<engine::WallClock> clock;
-    // Empty: the scene the "first_scene" setting names, "main" without one.
+    // Empty: the scene the "first_scene" setting names ("EntryPointLoading" as shipped), "main"
+    // without one.
     std::string firstScene;
     // Sets the "data_dir" setting; unset: the setting stays as it is.
     std::optional<std::filesystem::path> dataFolder;

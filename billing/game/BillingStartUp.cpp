@@ -50,7 +50,7 @@ void InstallBillingStore() {
     sdk::StoreSdk::Install(sdk::StoreSdkOptions::Desktop(CatalogueProducts()));
 }
 
-IAPProductsManager* StartBilling(AuthenticationController& authentication) {
+IAPProductsManager* PlaceBilling() {
     if (IAPProductsManager* running = IAPProductsManager::Instance()) {
         return running;
     }
@@ -64,6 +64,17 @@ IAPProductsManager* StartBilling(AuthenticationController& authentication) {
     IAPProductsManager* products = object.GetComponent<IAPProductsManager>();
     if (products == nullptr) {
         engine::Log::Error("The billing objects have no products manager", "BillingStartUp");
+        return nullptr;
+    }
+    return products;
+}
+
+IAPProductsManager* StartBilling(AuthenticationController& authentication) {
+    if (IAPProductsManager* running = IAPProductsManager::Instance()) {
+        return running;
+    }
+    IAPProductsManager* products = PlaceBilling();
+    if (products == nullptr) {
         return nullptr;
     }
     authentication.OnSessionChanged().Add([](const UserSessionPtr& session) {

@@ -11,6 +11,10 @@ class IAPProductsManager;
 
 void InstallBillingStore();
 
+// Places the persistent billing objects ("billing/BillingServices") without starting them.
+// Null when the template is missing (logged). A second call answers the manager of the first.
+IAPProductsManager* PlaceBilling();
+
 // Places the persistent billing objects ("billing/BillingServices"), starts the products
 // manager's start-up without waiting (it waits for the controller to be ready and signs in
 // anonymously when nobody is) and hands every later non-null session of the controller to it.

@@ -31,7 +31,7 @@ TEST_F(ApplicationTest, ShippedSettingsGiveThePhoneDefaults) {
     EXPECT_EQ(Application::Version(), "1.0.0");
     EXPECT_EQ(Application::Identifier(), "com.grendova.ztqm_tessaly");
     EXPECT_EQ(Application::SystemLanguage(), "English");
-    EXPECT_EQ(Settings::GetString("first_scene"), "main");
+    EXPECT_EQ(Settings::GetString("first_scene"), "EntryPointLoading");
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Screen::Height(), 1920);
     EXPECT_FLOAT_EQ(Screen::Dpi(), 420.0f);

@@ -103,7 +103,9 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
              engine::Files::WriteAtomic(t.folder.Path() / "plain", "a file where a folder should be");
              return Environment{};
          },
-         {"--frames", "120", "--data-dir", "plain/data"}, 1, "progress could not be saved"},
+         // The game scene at once: from the entry scene, an offline start makes the profile only
+         // after the start-up's time-out for billing, far past these frames.
+         {"--frames", "120", "--data-dir", "plain/data", "--set", "first_scene=main"}, 1, "progress could not be saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

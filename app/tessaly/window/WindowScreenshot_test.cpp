@@ -45,10 +45,10 @@ protected:
                        "--set first_scene=" + scene + " --frames " + std::to_string(frames), "");
     }
 
-    // The picture of the game's first scene after `frames` frames, on the profile in the data
-    // folder named `profile`.
+    // The picture of the game scene, opened directly, after `frames` frames, on the profile in
+    // the data folder named `profile`.
     SurfaceHandle GameScreenshot(const std::string& profile, int frames) {
-        return Picture(profile, "--frames " + std::to_string(frames), profile);
+        return Picture(profile, "--set first_scene=main --frames " + std::to_string(frames), profile);
     }
 
     SurfaceHandle Picture(const std::string& name, const std::string& arguments, const std::string& profile) {
