@@ -6,6 +6,7 @@
 
 #include "analytics/DefaultParametersProvider.h"
 #include "analytics/IOstrelLogger.h"
+#include "analytics/ParameterNodes.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -168,6 +169,7 @@ void AnalyticsManager::ProcessEvent(BaseAnalyticsEvent& analyticsEvent) {
         return;
     }
     Deliver(analyticsEvent, defaultParameters);
+    ParameterNodes::Recycle(defaultParameters);
 }
 
 void AnalyticsManager::Deliver(BaseAnalyticsEvent& analyticsEvent, ParameterMap& defaultParameters) {

@@ -1,9 +1,14 @@
 #include "analytics/BaseAnalyticsEvent.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/ParameterNodes.h"
 #include "engine/core/Log.h"
 
 namespace analytics {
+
+BaseAnalyticsEvent::~BaseAnalyticsEvent() {
+    ParameterNodes::Recycle(_parameters);
+}
 
 void BaseAnalyticsEvent::Send() {
     std::shared_ptr<BaseAnalyticsEvent> self = weak_from_this().lock();

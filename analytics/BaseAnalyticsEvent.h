@@ -16,7 +16,8 @@ using ParameterMap = std::map<std::string, ParameterValue>;
 
 class BaseAnalyticsEvent : public std::enable_shared_from_this<BaseAnalyticsEvent> {
 public:
-    virtual ~BaseAnalyticsEvent() = default;
+    // The parameters' entries are kept for the next events (ParameterNodes).
+    virtual ~BaseAnalyticsEvent();
     BaseAnalyticsEvent(const BaseAnalyticsEvent&) = delete;
     BaseAnalyticsEvent& operator=(const BaseAnalyticsEvent&) = delete;
 

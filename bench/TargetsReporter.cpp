@@ -2,6 +2,7 @@
 
 #include <cstdio>  // snprintf
 #include <ostream>
+#include <utility>  // pair
 
 namespace bench {
 namespace {
@@ -68,6 +69,7 @@ void TargetsReporter::Finalize() {
     PrintFrameTargets(out);
     PrintSaveTarget(out);
     PrintStartUpTarget(out);
+    PrintAnalyticsTarget(out);
 }
 
 const TargetsReporter::Figure* TargetsReporter::Find(const std::string& name) const {
@@ -194,6 +196,23 @@ void TargetsReporter::PrintStartUpTarget(std::ostream& out) const {
         }
         Row(out, what, Duration(startUp->seconds),
             "< " + Duration(kStartUpTargetSeconds) + ": " + Verdict(startUp->seconds < kStartUpTargetSeconds));
+    }
+}
+
+void TargetsReporter::PrintAnalyticsTarget(std::ostream& out) const {
+    for (const auto& [name, what] :
+         {std::pair<const char*, const char*>{"BM_AnalyticsSendEventWithDefaults", "one analytics event with defaults"},
+          {"BM_AnalyticsSendEventToFile", "the same, with the desktop event file"}}) {
+        const Figure* send = Find(name);
+        if (send == nullptr) {
+            Row(out, what, "not run", "");
+            continue;
+        }
+        const double allocations = Counter(send->counters, "allocs");
+        Row(out, what,
+            Duration(send->seconds) + ", " + Number(allocations) + " allocations beyond the event's own (" +
+                Number(Counter(send->counters, "build_allocs")) + ")",
+            std::string("0 beyond the event's own: ") + Verdict(allocations == 0.0));
     }
 }
 

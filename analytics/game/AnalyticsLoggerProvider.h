@@ -7,6 +7,7 @@
 // start-up sets them through SetUserSession (the account library publishes the session).
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "analytics/AnalyticsLoggersProviderBase.h"
@@ -34,6 +35,8 @@ public:
 
     void Init(std::shared_ptr<analytics::IAnalyticsAppInfoProvider>,
               std::shared_ptr<analytics::IAnalyticsPlatformInfoProvider>) override {}
+    // A new map per call, copied from the kept one, which is brought up to date first: every
+    // value is read again from the records and the session, and only a changed one is written.
     analytics::ParameterMap GetDefaultParameters() override;
 
     // What the user session says, read at each delivery. Empty id: no session.
@@ -43,9 +46,14 @@ public:
 
 private:
     void BuildPlatformInfo();
+    // Callers hold _defaultsMutex.
+    void RefreshDefaults();
 
     std::shared_ptr<analytics::AnalyticsAppInfo> _appInfo;
     std::shared_ptr<analytics::AnalyticsPlatformInfo> _platformInfo;
+    // The default parameters as of the last delivery; events may come from more than one thread.
+    std::mutex _defaultsMutex;
+    analytics::ParameterMap _defaults;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "analytics/game/DeathEvent.h"
 #include "analytics/game/FirebaseAnalyticsLogger.h"
 #include "analytics/game/FirebaseManager.h"
+#include "billing/ZtCoreBillingManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneManager.h"
@@ -157,6 +158,54 @@ TEST_F(AnalyticsLoggersTest, EveryEventReachesBothLoggersWithTheGamesDefaults) {
     EXPECT_EQ(provider.GetDefaultEventsRevision().count(analytics::DefaultEventsTypes::OpenEvent), 0U);
     EXPECT_EQ(provider.GetDefaultEventsRevision().size(), 30U);
     EXPECT_TRUE(provider.GetDefaultParameters().count("deviceId"));
+}
+
+// The provider keeps its default parameters between events: each value must still be the one
+// of the moment of delivery, whatever changed since the last event and whatever the loggers did
+// to the map they were handed.
+TEST_F(AnalyticsLoggersTest, KeptDefaultParametersAreNeverSentStale) {
+    AnalyticsSdk::Install();
+    AnalyticsLoggerProvider provider;
+    provider.Init().Forget();
+    analytics::ParameterMap first = provider.GetDefaultParameters();
+    EXPECT_EQ(first.at("userId"), "");
+    EXPECT_EQ(first.at("isLoggedIn"), "Boolean:False");
+    const analytics::ParameterValue deviceId = first.at("deviceId");
+    first.erase("deviceId");  // as the backend logger does
+    first["userId"] = "written by a logger";
+
+    const std::string longId = "a-user-id-far-longer-than-any-small-text-0123456789";
+    AnalyticsLoggerProvider::SetUserSession(longId, true);
+    analytics::ParameterMap second = provider.GetDefaultParameters();
+    EXPECT_EQ(second.at("userId"), longId);
+    EXPECT_EQ(second.at("isLoggedIn"), "Boolean:True");
+    EXPECT_EQ(second.at("deviceId"), deviceId);
+
+    const int purchases = billing::ZtCoreBillingManager::CumulativePurchases();
+    billing::ZtCoreBillingManager::UpdateCumulativePurchases();
+    provider.GetAppInfo()->SetCurrentScreen("shop");
+    provider.GetAppInfo()->CustomDefaultParameters() = {{"extra", "x"}, {"userId", "custom"}, {"platform", "custom"}};
+    analytics::ParameterMap third = provider.GetDefaultParameters();
+    EXPECT_EQ(third.at("cumulativePurchases"), "Integer:" + std::to_string(purchases + 1));
+    EXPECT_EQ(third.at("currentScreen"), "shop");
+    EXPECT_EQ(third.at("extra"), "x");
+    EXPECT_EQ(third.at("userId"), "custom");          // a custom parameter replaces the app's value
+    EXPECT_EQ(third.at("platform"), second.at("platform"));  // and the device's replaces it
+
+    provider.GetAppInfo()->CustomDefaultParameters().clear();
+    AnalyticsLoggerProvider::SetUserSession("", false);
+    analytics::ParameterMap fourth = provider.GetDefaultParameters();
+    EXPECT_EQ(fourth.count("extra"), 0U);
+    EXPECT_EQ(fourth.at("userId"), "");
+    EXPECT_EQ(fourth.at("isLoggedIn"), "Boolean:False");
+    second.erase("userId");
+    second.erase("isLoggedIn");
+    second.erase("cumulativePurchases");
+    second.erase("currentScreen");
+    for (const auto& [key, value] : second) {
+        EXPECT_EQ(fourth.at(key), value) << key;
+    }
+    EXPECT_EQ(fourth.size(), second.size() + 4);
 }
 
 TEST_F(AnalyticsLoggersTest, ABrokenBackendBridgeIsLoggedAndFirebaseStillGetsTheEvent) {

@@ -1,11 +1,44 @@
 #include "analytics/game/FirebaseAnalyticsLogger.h"
 
+#include <optional>
+#include <string>
+
 #include "analytics/AnalyticsManager.h"
 #include "analytics/game/FirebaseManager.h"
 #include "engine/bridge/JavaClass.h"
 #include "engine/core/Log.h"
 
 namespace game {
+namespace {
+
+// The argument list of one Firebase event call: the thread's kept one, or a list of its own
+// when a call on this thread is already using it (one made from inside the SDK).
+class NameArgs {
+public:
+    NameArgs() : _args(t_inUse ? &_own.emplace(1) : &t_kept), _owner(!t_inUse) { t_inUse = true; }
+    ~NameArgs() {
+        if (_owner) {
+            t_inUse = false;
+        }
+    }
+    NameArgs(const NameArgs&) = delete;
+    NameArgs& operator=(const NameArgs&) = delete;
+
+    engine::JavaArgs& Get() { return *_args; }
+
+private:
+    static thread_local engine::JavaArgs t_kept;
+    static thread_local bool t_inUse;
+
+    std::optional<engine::JavaArgs> _own;
+    engine::JavaArgs* _args;
+    bool _owner;
+};
+
+thread_local engine::JavaArgs NameArgs::t_kept = engine::JavaArgs(1);
+thread_local bool NameArgs::t_inUse = false;
+
+}  // namespace
 
 void FirebaseAnalyticsLogger::Track(analytics::BaseAnalyticsEvent& analyticsEvent, analytics::ParameterMap&) {
     if (!FirebaseManager::Instance().IsInitialized()) {
@@ -31,7 +64,11 @@ void FirebaseAnalyticsLogger::Track(analytics::BaseAnalyticsEvent& analyticsEven
 }
 
 void FirebaseAnalyticsLogger::LogToFirebase(const analytics::BaseAnalyticsEvent& analyticsEvent) {
-    engine::JavaClass(FirebaseManager::JavaClassName).CallStatic("LogEvent", {analyticsEvent.Name()});
+    static const engine::JavaClass firebase(FirebaseManager::JavaClassName);
+    static const std::string logEvent = "LogEvent";
+    NameArgs args;
+    args.Get()[0].SetText(analyticsEvent.Name());
+    firebase.CallStatic(logEvent, args.Get());
 }
 
 }  // namespace game

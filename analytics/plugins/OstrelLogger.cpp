@@ -1,15 +1,17 @@
 #include "analytics/plugins/OstrelLogger.h"
 
 #include "analytics/EventDefaultParametersName.h"
+#include "analytics/ParameterNodes.h"
 #include "engine/core/Log.h"
 
 namespace analytics {
 
 void MergeDefaultParameters(BaseAnalyticsEvent& analyticsEvent, ParameterMap& defaultParameters) {
-    defaultParameters.erase(EventDefaultParametersName::DeviceId);
+    static const std::string deviceId = EventDefaultParametersName::DeviceId;
+    ParameterNodes::Erase(defaultParameters, deviceId);
     ParameterMap& parameters = analyticsEvent.Parameters();
     for (const auto& [key, value] : defaultParameters) {
-        parameters[key] = value;
+        ParameterNodes::Set(parameters, key, value);
     }
 }
 

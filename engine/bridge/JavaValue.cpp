@@ -99,6 +99,24 @@ std::string JavaValue::As<std::string>() const {
     return As<std::optional<std::string>>().value_or(std::string());
 }
 
+std::string_view JavaValue::AsText() const {
+    if (IsNull()) {
+        return {};
+    }
+    if (const std::string* value = std::get_if<std::string>(&_value)) {
+        return *value;
+    }
+    ThrowCast(JavaKind::String);
+}
+
+void JavaValue::SetText(std::string_view text) {
+    if (std::string* held = std::get_if<std::string>(&_value)) {
+        held->assign(text);
+    } else {
+        _value.emplace<std::string>(text);
+    }
+}
+
 template <>
 JavaStringArray JavaValue::As<JavaStringArray>() const {
     if (IsNull()) {

@@ -63,6 +63,11 @@ public:
     // as nullopt for an optional text. Anything else throws java.lang.ClassCastException.
     template <class T>
     T As() const;
+    // A text without a copy: null reads as the empty text; anything else but a String throws
+    // java.lang.ClassCastException, as As<std::string> does. Valid while the value is.
+    std::string_view AsText() const;
+    // Makes the value this text, reusing the characters' storage when it holds a text already.
+    void SetText(std::string_view text);
 
     // For logs and test output: texts quoted, arrays bracketed, objects as "Object#<id>".
     std::string ToString() const;

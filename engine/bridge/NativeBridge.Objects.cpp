@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/bridge/JavaException.h"
 #include "engine/bridge/NativeBridge.h"
@@ -21,12 +22,21 @@ constexpr const char* kPutSignature = "(Ljava/lang/Object;Ljava/lang/Object;)Lja
 struct JavaObjectData {
     std::string className;
     std::string text;        // a String's characters
-    JavaMapEntries entries;  // a HashMap's entries
+    JavaMapEntries entries;  // a HashMap's entries: the first entryCount count, the rest is kept storage
+    std::size_t entryCount = 0;
 };
 
+using ObjectTable = std::map<std::int64_t, JavaObjectData>;
+
 struct ObjectState {
+    // Released objects kept for reuse, with their texts' storage.
+    static constexpr std::size_t kSpareObjects = 8;
+
+    ObjectState() { spare.reserve(kSpareObjects); }
+
     std::mutex mutex;
-    std::map<std::int64_t, JavaObjectData> objects;
+    ObjectTable objects;
+    std::vector<ObjectTable::node_type> spare;
     std::int64_t nextId = 1;
 };
 
@@ -52,55 +62,97 @@ std::string ArgumentKinds(const JavaArgs& args) {
     return "(" + kinds + ")";
 }
 
-// What the map keeps of a key or value: Java strings by their characters, or null.
-std::optional<std::string> MapText(ObjectState& s, const JavaValue& value) {
+// What the map keeps of a key or value: Java strings by their characters, or null. The view
+// is into the argument or into the String object, both alive for the put.
+std::optional<std::string_view> MapText(ObjectState& s, const JavaValue& value) {
     if (value.Kind() == JavaKind::Object) {
         JavaObjectData& data = Lookup(s, value.As<JavaObject>());
         if (data.className == kStringClass) {
             return data.text;
         }
-    } else if (value.Kind() == JavaKind::Null || value.Kind() == JavaKind::String) {
-        return value.As<std::optional<std::string>>();
+    } else if (value.Kind() == JavaKind::String) {
+        return value.AsText();
+    } else if (value.Kind() == JavaKind::Null) {
+        return std::nullopt;
     }
     throw JavaException("java.lang.IllegalArgumentException",
                         "this HashMap holds strings only, not " + std::string(JavaKindName(value.Kind())));
 }
 
-JavaValue Put(ObjectState& s, JavaObjectData& map, const JavaArgs& args) {
-    std::optional<std::string> key = MapText(s, args[0]);
-    std::optional<std::string> value = MapText(s, args[1]);
-    auto it = std::find_if(map.entries.begin(), map.entries.end(), [&key](const auto& e) { return e.first == key; });
-    if (it == map.entries.end()) {
-        map.entries.emplace_back(std::move(key), std::move(value));
-        return {};
-    }
-    return JavaValue(std::exchange(it->second, std::move(value)));
+bool SameText(const std::optional<std::string>& kept, const std::optional<std::string_view>& text) {
+    return kept.has_value() == text.has_value() && (!kept || std::string_view(*kept) == *text);
 }
 
-JavaObjectData MakeObject(const std::string& className, const JavaArgs& args) {
+void AssignText(std::optional<std::string>& kept, const std::optional<std::string_view>& text) {
+    if (!text) {
+        kept.reset();
+    } else if (kept) {
+        kept->assign(*text);
+    } else {
+        kept.emplace(*text);
+    }
+}
+
+JavaValue Put(ObjectState& s, JavaObjectData& map, const JavaArgs& args) {
+    std::optional<std::string_view> key = MapText(s, args[0]);
+    std::optional<std::string_view> value = MapText(s, args[1]);
+    auto end = map.entries.begin() + static_cast<std::ptrdiff_t>(map.entryCount);
+    auto it = std::find_if(map.entries.begin(), end, [&key](const auto& e) { return SameText(e.first, key); });
+    if (it != end) {
+        JavaValue previous(it->second);
+        AssignText(it->second, value);
+        return previous;
+    }
+    if (map.entryCount == map.entries.size()) {
+        map.entries.emplace_back();
+    }
+    auto& entry = map.entries[map.entryCount++];
+    AssignText(entry.first, key);
+    AssignText(entry.second, value);
+    return {};
+}
+
+// Throws as Java does when the class has no such constructor.
+void CheckConstructor(std::string_view className, const JavaArgs& args) {
     if (className == kStringClass && args.size() == 1 && args[0].Kind() == JavaKind::String) {
-        return JavaObjectData{className, args[0].As<std::string>(), {}};
+        return;
     }
     if (className == kStringClass && args.size() == 1 && args[0].IsNull()) {
         throw JavaException("java.lang.NullPointerException", "new String(null)");
     }
     if (className == kHashMapClass && args.empty()) {
-        return JavaObjectData{className, {}, {}};
+        return;
     }
-    if (className == kStringClass || className == kHashMapClass || NativeBridge::HasJavaClass(className)) {
-        throw JavaException("java.lang.NoSuchMethodError", "no constructor " + className + ArgumentKinds(args));
+    std::string name(className);
+    if (className == kStringClass || className == kHashMapClass || NativeBridge::HasJavaClass(name)) {
+        throw JavaException("java.lang.NoSuchMethodError", "no constructor " + name + ArgumentKinds(args));
     }
-    throw JavaException("java.lang.ClassNotFoundException", className);
+    throw JavaException("java.lang.ClassNotFoundException", name);
 }
 
 }  // namespace
 
-JavaObject NativeBridge::NewObject(const std::string& className, const JavaArgs& args) {
-    JavaObjectData data = MakeObject(className, args);
+JavaObject NativeBridge::NewObject(std::string_view className, const JavaArgs& args) {
+    CheckConstructor(className, args);
     ObjectState& s = Objects();
     std::lock_guard lock(s.mutex);
     std::int64_t id = s.nextId++;
-    s.objects.emplace(id, std::move(data));
+    JavaObjectData* data = nullptr;
+    if (s.spare.empty()) {
+        data = &s.objects.try_emplace(id).first->second;
+    } else {
+        ObjectTable::node_type node = std::move(s.spare.back());
+        s.spare.pop_back();
+        node.key() = id;
+        data = &s.objects.insert(std::move(node)).position->second;
+    }
+    data->className.assign(className);
+    data->entryCount = 0;
+    if (className == kStringClass) {
+        data->text.assign(args[0].AsText());
+    } else {
+        data->text.clear();
+    }
     return JavaObject(id);
 }
 
@@ -125,8 +177,11 @@ void NativeBridge::ReleaseObject(JavaObject object) {
     }
     ObjectState& s = Objects();
     std::lock_guard lock(s.mutex);
-    if (s.objects.erase(object.Id()) == 0) {
+    ObjectTable::node_type node = s.objects.extract(object.Id());
+    if (node.empty()) {
         Log::Warning("Java object #" + std::to_string(object.Id()) + " released twice or never made", "NativeBridge");
+    } else if (s.spare.size() < ObjectState::kSpareObjects) {
+        s.spare.push_back(std::move(node));
     }
 }
 
@@ -159,13 +214,30 @@ JavaMapEntries NativeBridge::MapEntries(JavaObject object) {
     if (data.className != kHashMapClass) {
         throw JavaException("java.lang.ClassCastException", data.className + " is not a " + kHashMapClass);
     }
-    return data.entries;
+    return {data.entries.begin(), data.entries.begin() + static_cast<std::ptrdiff_t>(data.entryCount)};
+}
+
+std::size_t NativeBridge::CopyMapEntries(JavaObject object, JavaMapEntries& into) {
+    ObjectState& s = Objects();
+    std::lock_guard lock(s.mutex);
+    const JavaObjectData& data = Lookup(s, object);
+    if (data.className != kHashMapClass) {
+        throw JavaException("java.lang.ClassCastException", data.className + " is not a " + kHashMapClass);
+    }
+    if (into.size() < data.entryCount) {
+        into.resize(data.entryCount);
+    }
+    for (std::size_t i = 0; i < data.entryCount; ++i) {
+        into[i] = data.entries[i];
+    }
+    return data.entryCount;
 }
 
 void NativeBridge::ResetObjects() {
     ObjectState& s = Objects();
     std::lock_guard lock(s.mutex);
     s.objects.clear();
+    s.spare.clear();
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/bridge/NativeBridge.h"
 
-#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
+#include "engine/bridge/CallRing.h"
 #include "engine/bridge/JavaException.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ struct RegistryState {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<const JavaClassDefinition>> classes;
     std::map<std::string, std::shared_ptr<const NativeFunctionBody>> functions;
-    std::deque<JavaCall> javaCalls;
-    std::deque<NativeFunctionCall> functionCalls;
+    CallRing<JavaCall, NativeBridge::kCallLogCapacity> javaCalls;
+    CallRing<NativeFunctionCall, NativeBridge::kCallLogCapacity> functionCalls;
 };
 
 // Never destroyed: a stand-in's worker thread may still reach it while the process exits.
@@ -26,11 +27,11 @@ RegistryState& Registry() {
 }
 
 template <class Entry>
-void Record(std::deque<Entry>& log, Entry entry) {
-    log.push_back(std::move(entry));
-    if (log.size() > NativeBridge::kCallLogCapacity) {
-        log.pop_front();
-    }
+std::vector<Entry> Oldest(const CallRing<Entry, NativeBridge::kCallLogCapacity>& log) {
+    std::vector<Entry> calls;
+    calls.reserve(log.Size());
+    log.ForEach([&calls](const Entry& call) { calls.push_back(call); });
+    return calls;
 }
 
 std::shared_ptr<const JavaClassDefinition> FindClass(const std::string& className) {
@@ -83,7 +84,10 @@ JavaValue NativeBridge::CallStaticMethod(const std::string& className, const std
     {
         RegistryState& r = Registry();
         std::lock_guard lock(r.mutex);
-        Record(r.javaCalls, JavaCall{className, methodName, args});
+        JavaCall& call = r.javaCalls.Next();
+        call.className = className;
+        call.methodName = methodName;
+        call.args = args;
     }
     return Invoke(*method, args);
 }
@@ -110,7 +114,9 @@ void NativeBridge::CallNativeFunction(const std::string& name, const std::vector
             throw NativeBridgeError("EntryPointNotFoundException: Unable to find an entry point named '" + name + "'");
         }
         function = it->second;
-        Record(r.functionCalls, NativeFunctionCall{name, args});
+        NativeFunctionCall& call = r.functionCalls.Next();
+        call.functionName = name;
+        call.args = args;
     }
     (*function)(args);
 }
@@ -118,20 +124,20 @@ void NativeBridge::CallNativeFunction(const std::string& name, const std::vector
 std::vector<JavaCall> NativeBridge::JavaCalls() {
     RegistryState& r = Registry();
     std::lock_guard lock(r.mutex);
-    return {r.javaCalls.begin(), r.javaCalls.end()};
+    return Oldest(r.javaCalls);
 }
 
 std::vector<NativeFunctionCall> NativeBridge::NativeFunctionCalls() {
     RegistryState& r = Registry();
     std::lock_guard lock(r.mutex);
-    return {r.functionCalls.begin(), r.functionCalls.end()};
+    return Oldest(r.functionCalls);
 }
 
 void NativeBridge::ClearCallLogs() {
     RegistryState& r = Registry();
     std::lock_guard lock(r.mutex);
-    r.javaCalls.clear();
-    r.functionCalls.clear();
+    r.javaCalls.Clear();
+    r.functionCalls.Clear();
 }
 
 void NativeBridge::Reset() {
@@ -140,8 +146,8 @@ void NativeBridge::Reset() {
         std::lock_guard lock(r.mutex);
         r.classes.clear();
         r.functions.clear();
-        r.javaCalls.clear();
-        r.functionCalls.clear();
+        r.javaCalls.Free();
+        r.functionCalls.Free();
     }
     ResetObjects();
     ResetMessages();

@@ -63,7 +63,9 @@ public:
                                       const JavaArgs& args);
 
     // --- Java objects
-    static JavaObject NewObject(const std::string& className, const JavaArgs& args = {});
+    // A released object's storage is kept for the next one, so making and releasing a map per
+    // call (each analytics event) reuses its memory.
+    static JavaObject NewObject(std::string_view className, const JavaArgs& args = {});
     // Calls an instance method given by name and JNI signature ("put" of a HashMap takes
     // "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;"). A String object argument
     // counts as its text.
@@ -77,6 +79,9 @@ public:
     static std::string StringValue(JavaObject object);
     // A HashMap's entries in insertion order (a key put again keeps its place).
     static JavaMapEntries MapEntries(JavaObject object);
+    // The same entries written over the first ones of `into` (which grows when it must and
+    // never shrinks, so its texts keep their storage); answers how many there are.
+    static std::size_t CopyMapEntries(JavaObject object, JavaMapEntries& into);
 
     // --- Native functions (iOS)
     static void RegisterNativeFunction(std::string name, NativeFunctionBody function);
@@ -85,6 +90,8 @@ public:
     static void CallNativeFunction(const std::string& name, const std::vector<std::string>& args);
 
     // --- Call logs, oldest first; a call is recorded when it reaches its method or function.
+    // The log's entries are reused once it is full, so recording a call of the same shape as
+    // the one it replaces allocates nothing.
     static std::vector<JavaCall> JavaCalls();
     static std::vector<NativeFunctionCall> NativeFunctionCalls();
     static void ClearCallLogs();

@@ -40,10 +40,33 @@ engine::JavaLocalRef PluginAndroid::NewHashMap() {
     return engine::JavaLocalRef(engine::NativeBridge::NewObject("java.util.HashMap"));
 }
 
+PluginAndroid::EventCallArgs::EventCallArgs() {
+    thread_local Lists kept;
+    if (kept.inUse) {
+        _lists = &_own.emplace();
+    } else {
+        _lists = &kept;
+    }
+    _lists->inUse = true;
+}
+
+PluginAndroid::EventCallArgs::~EventCallArgs() {
+    _lists->inUse = false;
+}
+
+const engine::JavaArgs& PluginAndroid::EventCallArgs::Call(std::string_view eventName, engine::JavaObject map,
+                                                           int eventRevision) {
+    engine::JavaArgs& call = _lists->call;
+    call[0].SetText(eventName);
+    call[1] = map;
+    call[2] = static_cast<std::int32_t>(eventRevision);
+    return call;
+}
+
 void PluginAndroid::PutEntry(engine::JavaObject map, std::string_view key, std::string_view value,
                              engine::JavaArgs& args) {
-    args[0] = key;
-    args[1] = value;
+    args[0].SetText(key);
+    args[1].SetText(value);
     engine::NativeBridge::CallMethod(map, "put", kPutSignature, args);
 }
 

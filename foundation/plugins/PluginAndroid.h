@@ -42,21 +42,45 @@ protected:
     // optional texts or C strings) go into a new java.util.HashMap in their order, a null key
     // or value as the empty text, each text handed to "put" as it is (the bridge makes the
     // Java strings); the Java method gets (eventName, the map, eventRevision as a Java int).
-    // The map is released, also when the call fails.
+    // The map is released, also when the call fails. The argument lists are kept per thread
+    // and reused, so a call allocates nothing of its own once its texts have fit before.
     template <class Map>
     void CallStaticMethod(const std::string& methodName, const std::string& eventName, const Map& parameters,
                           int eventRevision) const {
         engine::JavaLocalRef map = NewHashMap();
-        engine::JavaArgs entry(2);  // one argument list for every "put"
+        EventCallArgs args;
         for (const auto& [key, value] : parameters) {
-            PutEntry(map.Get(), TextOrEmpty(key), TextOrEmpty(value), entry);
+            PutEntry(map.Get(), TextOrEmpty(key), TextOrEmpty(value), args.Entry());
         }
-        _pluginClass.CallStatic(methodName, {eventName, map.Get(), static_cast<std::int32_t>(eventRevision)});
+        _pluginClass.CallStatic(methodName, args.Call(eventName, map.Get(), eventRevision));
     }
 
     engine::JavaClass _pluginClass;
 
 private:
+    // The argument lists of one event call: the thread's kept ones, or fresh ones when a call
+    // on this thread is already using those (a Java method that sends an event itself).
+    class EventCallArgs {
+    public:
+        EventCallArgs();
+        ~EventCallArgs();
+        EventCallArgs(const EventCallArgs&) = delete;
+        EventCallArgs& operator=(const EventCallArgs&) = delete;
+
+        engine::JavaArgs& Entry() { return _lists->entry; }
+        const engine::JavaArgs& Call(std::string_view eventName, engine::JavaObject map, int eventRevision);
+
+    private:
+        struct Lists {
+            Lists() : entry(2), call(3), inUse(false) {}
+            engine::JavaArgs entry;  // [key, value] of one "put"
+            engine::JavaArgs call;   // [event name, map, revision]
+            bool inUse;
+        };
+        Lists* _lists = nullptr;
+        std::optional<Lists> _own;
+    };
+
     static engine::JavaLocalRef NewHashMap();
     static void PutEntry(engine::JavaObject map, std::string_view key, std::string_view value, engine::JavaArgs& args);
 

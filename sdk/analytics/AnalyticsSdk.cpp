@@ -1,11 +1,14 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 
 #include <algorithm>
-#include <deque>
+#include <charconv>  // to_chars
+#include <cstdint>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
+#include "engine/bridge/CallRing.h"
 #include "engine/bridge/JavaClassDefinition.h"
 #include "engine/bridge/JavaException.h"
 #include "engine/bridge/NativeBridge.h"
@@ -24,6 +27,20 @@ const std::string kLoggerClass = std::string(kBackendPackage) + "OstrelLoggerPlu
 const std::string kDeviceClass = std::string(kBackendPackage) + "OstrelDeviceInfoExtractorPluginNorvikInterface";
 const std::string kAttributionClass = "com.hollin.grendova.norvikInterfaces.AppsFlyerEventsNorvikInterface";
 
+// One recorded call, kept in a ring and written over when the ring is full: its texts and lists
+// keep their storage, so a call of the shape of the one it replaces allocates nothing.
+struct RecordedCall {
+    const char* service = "";
+    const char* method = "";
+    bool isEvent = false;
+    engine::JavaArgs args;  // calls other than the backend's events
+    // The backend's events.
+    std::string event;
+    engine::JavaMapEntries parameters;  // the first parameterCount count
+    std::size_t parameterCount = 0;
+    std::int32_t revision = 0;
+};
+
 struct State {
     std::mutex mutex;
     AnalyticsSdkOptions options;
@@ -31,7 +48,12 @@ struct State {
     int frames = 0;
     bool sharing = true;
     // The latest calls only, as the bridge keeps its own: a long session must not grow with them.
-    std::deque<AnalyticsSdkCall> calls;
+    engine::CallRing<RecordedCall, engine::NativeBridge::kCallLogCapacity> calls;
+    // The event file, opened at its first line and kept open; each line is flushed.
+    std::ofstream file;
+    std::string line;                        // the line being written
+    engine::JavaMapEntries scratchEntries;   // an event's parameters until they are recorded
+    std::vector<std::uint32_t> order;        // their order in the line
 };
 
 State& S() {
@@ -55,30 +77,221 @@ nlohmann::json ArgsJson(const engine::JavaArgs& args) {
     return list;
 }
 
-void Record(const std::string& service, const std::string& className, const std::string& method, nlohmann::json args) {
-    std::lock_guard lock(S().mutex);
-    const std::vector<std::string>& failing = S().options.failingMethods;
-    std::string shortClass = className.substr(className.rfind('.') + 1);
-    if (std::find(failing.begin(), failing.end(), shortClass + "." + method) != failing.end()) {
-        throw engine::JavaException("java.lang.IllegalStateException", shortClass + "." + method + " failed");
+// The JSON of a recorded call's arguments: {"event", "parameters", "revision"} for an event,
+// the argument list for any other call.
+nlohmann::json CallJson(const RecordedCall& call) {
+    if (!call.isEvent) {
+        return ArgsJson(call.args);
     }
-    if (!S().options.eventFile.empty()) {
-        std::ofstream file(S().options.eventFile, std::ios::app);
-        file << nlohmann::json{{"service", service}, {"method", method}, {"args", args}}.dump() << '\n';
+    nlohmann::json parameters = nlohmann::json::object();
+    for (std::size_t i = 0; i < call.parameterCount; ++i) {
+        const auto& [key, value] = call.parameters[i];
+        parameters[key.value_or("")] = value.value_or("");
     }
-    // Moved, not copied: an event's parameters are most of what a call holds.
-    S().calls.push_back({service, method, std::move(args)});
-    if (S().calls.size() > engine::NativeBridge::kCallLogCapacity) {
-        S().calls.pop_front();
+    return {{"event", call.event}, {"parameters", std::move(parameters)}, {"revision", call.revision}};
+}
+
+// --- The event file's lines: the text that nlohmann::json's dump() gives for
+// {"service", "method", "args"}, written into one kept text instead of a tree of values.
+
+// The length of the well-formed UTF-8 sequence at text[at], or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+    auto byte = [&text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+    auto follows = [&byte](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+    const unsigned lead = byte(at);
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return follows(at + 1, 0x80, 0xBF) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return follows(at + 1, low, high) && follows(at + 2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return follows(at + 1, low, high) && follows(at + 2, 0x80, 0xBF) && follows(at + 3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A JSON string. Bytes that are not UTF-8 become U+FFFD, so the line stays readable JSON.
+void AppendText(std::string& line, std::string_view text) {
+    line += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8Length(text, i);
+            if (length == 0) {
+                line += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                line.append(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': line += "\\\""; break;
+            case '\\': line += "\\\\"; break;
+            case '\b': line += "\\b"; break;
+            case '\f': line += "\\f"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    constexpr char hex[] = "0123456789abcdef";
+                    line += "\\u00";
+                    line += hex[c >> 4];
+                    line += hex[c & 0xF];
+                } else {
+                    line += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    line += '"';
+}
+
+void AppendInteger(std::string& line, std::int64_t value) {
+    char digits[24] = {};
+    char* end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+    line.append(digits, end);
+}
+
+void AppendArgs(std::string& line, const engine::JavaArgs& args) {
+    line += '[';
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const engine::JavaValue& arg = args[i];
+        if (i > 0) {
+            line += ',';
+        }
+        switch (arg.Kind()) {
+            case engine::JavaKind::Null: line += "null"; break;
+            case engine::JavaKind::Boolean: line += arg.As<bool>() ? "true" : "false"; break;
+            case engine::JavaKind::Int:
+            case engine::JavaKind::Long: AppendInteger(line, arg.As<std::int64_t>()); break;
+            // nlohmann's own number text; only the attribution's purchase price takes this way.
+            case engine::JavaKind::Float:
+            case engine::JavaKind::Double: line += nlohmann::json(arg.As<double>()).dump(); break;
+            default: AppendText(line, arg.AsText()); break;
+        }
+    }
+    line += ']';
+}
+
+// A null text as "".
+std::string_view TextOf(const std::optional<std::string>& text) {
+    return text ? std::string_view(*text) : std::string_view();
+}
+
+// The parameters as a JSON object: keys in order, null keys and values as "", a key given twice
+// keeping its last value.
+void AppendParameters(std::string& line, const RecordedCall& call, std::vector<std::uint32_t>& order) {
+    auto key = [&call](std::uint32_t i) { return TextOf(call.parameters[i].first); };
+    order.clear();
+    for (std::uint32_t i = 0; i < call.parameterCount; ++i) {
+        order.push_back(i);
+    }
+    auto before = [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b) || (key(a) == key(b) && a < b); };
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+        std::sort(order.begin(), order.end(), before);
+    }
+    line += '{';
+    bool first = true;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        if (n + 1 < order.size() && key(order[n]) == key(order[n + 1])) {
+            continue;  // the later one is written
+        }
+        const auto& [k, value] = call.parameters[order[n]];
+        if (!first) {
+            line += ',';
+        }
+        first = false;
+        AppendText(line, TextOf(k));
+        line += ':';
+        AppendText(line, TextOf(value));
+    }
+    line += '}';
+}
+
+void WriteLine(State& s, const RecordedCall& call) {
+    std::string& line = s.line;
+    line.clear();
+    line += "{\"args\":";
+    if (call.isEvent) {
+        line += "{\"event\":";
+        AppendText(line, call.event);
+        line += ",\"parameters\":";
+        AppendParameters(line, call, s.order);
+        line += ",\"revision\":";
+        AppendInteger(line, call.revision);
+        line += '}';
+    } else {
+        AppendArgs(line, call.args);
+    }
+    line += ",\"method\":";
+    AppendText(line, call.method);
+    line += ",\"service\":";
+    AppendText(line, call.service);
+    line += "}\n";
+    if (!s.file.is_open()) {
+        s.file.clear();
+        s.file.open(s.options.eventFile, std::ios::app);
+        if (!s.file.is_open()) {
+            return;  // no data folder to write to: the call is still recorded
+        }
+    }
+    s.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    s.file.flush();
+}
+
+// Callers hold the lock. Throws as the Java side does when the method is scripted to fail.
+void CheckFailing(const State& s, const std::string& className, const char* method) {
+    const std::string_view shortClass = std::string_view(className).substr(className.rfind('.') + 1);
+    const std::string_view methodName = method;
+    for (const std::string& failing : s.options.failingMethods) {
+        const std::string_view name = failing;
+        if (name.size() == shortClass.size() + 1 + methodName.size() && name.starts_with(shortClass) &&
+            name[shortClass.size()] == '.' && name.ends_with(methodName)) {
+            std::string text = std::string(shortClass) + "." + method;
+            throw engine::JavaException("java.lang.IllegalStateException", text + " failed");
+        }
+    }
+}
+
+// Callers hold the lock: the call goes into the ring, and into the file when there is one.
+RecordedCall& Keep(State& s, const char* service, const char* method) {
+    RecordedCall& call = s.calls.Next();
+    call.service = service;
+    call.method = method;
+    return call;
+}
+
+void Record(const char* service, const std::string& className, const char* method, const engine::JavaArgs& args) {
+    for (const engine::JavaValue& arg : args) {
+        if (arg.Kind() == engine::JavaKind::StringArray || arg.Kind() == engine::JavaKind::Object) {
+            arg.AsText();  // what the record cannot hold fails the call, as a Java cast would
+        }
+    }
+    State& s = S();
+    std::lock_guard lock(s.mutex);
+    CheckFailing(s, className, method);
+    RecordedCall& call = Keep(s, service, method);
+    call.isEvent = false;
+    call.args = args;
+    if (!s.options.eventFile.empty()) {
+        WriteLine(s, call);
     }
 }
 
 // A method that records its call and answers `answer`.
 template <class F>
-void Recorded(engine::JavaClassDefinition& definition, const std::string& service, const std::string& className,
+void Recorded(engine::JavaClassDefinition& definition, const char* service, const std::string& className,
               const char* method, F answer) {
     definition.StaticMethod(method, [service, className, method, answer](const engine::JavaArgs& args) {
-        Record(service, className, method, ArgsJson(args));
+        Record(service, className, method, args);
         return answer(args);
     });
 }
@@ -86,14 +299,22 @@ void Recorded(engine::JavaClassDefinition& definition, const std::string& servic
 engine::JavaClassDefinition Logger() {
     engine::JavaClassDefinition logger;
     logger.StaticMethod("LogEvent", [](const engine::JavaArgs& args) {
-        nlohmann::json parameters = nlohmann::json::object();
-        for (const auto& [key, value] : engine::NativeBridge::MapEntries(args.at(1).As<engine::JavaObject>())) {
-            parameters[key.value_or("")] = value.value_or("");
+        const std::string_view event = args.at(0).AsText();
+        const engine::JavaObject map = args.at(1).As<engine::JavaObject>();
+        const std::int32_t revision = args.at(2).As<std::int32_t>();
+        State& s = S();
+        std::lock_guard lock(s.mutex);
+        std::size_t count = engine::NativeBridge::CopyMapEntries(map, s.scratchEntries);
+        CheckFailing(s, kLoggerClass, "LogEvent");
+        RecordedCall& call = Keep(s, "backend", "LogEvent");
+        call.isEvent = true;
+        call.event.assign(event);
+        std::swap(call.parameters, s.scratchEntries);  // the ring's old storage is the next scratch
+        call.parameterCount = count;
+        call.revision = revision;
+        if (!s.options.eventFile.empty()) {
+            WriteLine(s, call);
         }
-        Record("backend", kLoggerClass, "LogEvent",
-               {{"event", args.at(0).As<std::string>()},
-                {"parameters", std::move(parameters)},
-                {"revision", args.at(2).As<std::int32_t>()}});
     });
     Recorded(logger, "backend", kLoggerClass, "UpdateUserId", [](const engine::JavaArgs&) {});
     Recorded(logger, "backend", kLoggerClass, "GetSessionId", [](const engine::JavaArgs&) {
@@ -202,7 +423,10 @@ void AnalyticsSdk::Uninstall() {
         S().installed = false;
         S().frames = 0;
         S().sharing = true;
-        S().calls.clear();
+        S().calls.Clear();
+        if (S().file.is_open()) {
+            S().file.close();
+        }
     }
     if (!installed) {
         return;
@@ -220,7 +444,12 @@ bool AnalyticsSdk::IsInstalled() {
 
 std::vector<AnalyticsSdkCall> AnalyticsSdk::Calls() {
     std::lock_guard lock(S().mutex);
-    return {S().calls.begin(), S().calls.end()};
+    std::vector<AnalyticsSdkCall> calls;
+    calls.reserve(S().calls.Size());
+    S().calls.ForEach([&calls](const RecordedCall& call) {
+        calls.push_back({call.service, call.method, CallJson(call)});
+    });
+    return calls;
 }
 
 std::vector<AnalyticsSdkCall> AnalyticsSdk::CallsOf(const std::string& service) {
@@ -231,7 +460,7 @@ std::vector<AnalyticsSdkCall> AnalyticsSdk::CallsOf(const std::string& service) 
 
 void AnalyticsSdk::ClearCalls() {
     std::lock_guard lock(S().mutex);
-    S().calls.clear();
+    S().calls.Clear();
 }
 
 void AnalyticsSdk::Tick() {

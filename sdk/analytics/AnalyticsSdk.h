@@ -6,7 +6,10 @@
 // Every call is recorded with its arguments. Firebase answers its dependency check "pending"
 // until the stand-in has run `firebaseAvailableAfterFrames` frames (its per-frame update, a
 // component in the persistent scene), then "available" — or never, by script. With an event
-// file set, each call is also appended to it as one JSON object per line, for a person to read.
+// file set, each call is also appended to it as one JSON object per line, for a person to read
+// (the file stays open while the stand-ins are installed; each line is flushed as written).
+// Recording reuses the storage of the calls it forgets, so an event call allocates nothing in
+// the steady state.
 //
 // Install once the engine exists (the bridge forgets its classes when the engine starts).
 // Main thread only, except the calls themselves, which may come from any thread.
