@@ -79,6 +79,32 @@ TEST_F(InitializationManagerTest, AStepThatNeverAnswersIsGivenUpAfterTheTimeOut)
     EXPECT_TRUE(logged);
 }
 
+// Analytics that cannot start (its device information fails here) is logged and the game
+// starts all the same.
+TEST_F(InitializationManagerTest, AFailedAnalyticsInitialisationStillLoadsTheInitialScene) {
+    sdk::AnalyticsSdkOptions broken;
+    broken.failingMethods = {"OstrelDeviceInfoExtractorPluginNorvikInterface.GetManufacturer"};
+    sdk::AnalyticsSdk::Install(broken);
+    auto step = AddScriptedStep("test/Ready");
+    step->ready = true;
+    std::vector<std::string> errors;
+    int handler = engine::Log::AddHandler([&errors](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Error) {
+            errors.push_back(entry.message);
+        }
+    });
+    InitializationManager& manager = LoadEntryScene({"test/Ready"});
+    const bool started = Until([&manager] { return manager.HasStartedGame(); });
+    engine::Log::RemoveHandler(handler);
+    ASSERT_TRUE(started);
+    EXPECT_NE(InitialSceneMarker(), nullptr);
+    bool logged = false;
+    for (const std::string& line : errors) {
+        logged = logged || line.find("Analytics failed to initialise") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
 // The profile step starts the profile's load at its first question: at once when it comes
 // first, only after billing is ready when it comes after the billing step.
 TEST_F(InitializationManagerTest, TheProfileLoadsWhenItsStepIsFirstAsked) {
