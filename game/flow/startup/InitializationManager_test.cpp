@@ -51,6 +51,29 @@ TEST_F(InitializationManagerTest, AsksTheStepsInOrderAndStopsAtTheFirstNotReady)
     EXPECT_EQ(engine::Time::TargetFrameRate(), InitializationManager::TargetFrameRate);
 }
 
+// Offline, nothing starts until the popup's check finds the network again.
+TEST_F(InitializationManagerTest, OfflineTheStartUpWaitsBehindTheInternetPopup) {
+    engine::Settings::Set("network.reachability", "offline");
+    auto step = AddScriptedStep("test/Ready");
+    step->ready = true;
+    InitializationManager& manager = LoadEntryScene({"test/Ready"});
+    Step(10);
+    InternetErrorPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(step->asked, 0);
+    EXPECT_EQ(AuthenticationController::Instance(), nullptr) << "no service starts offline";
+
+    popup->Retry();
+    Step(70);
+    EXPECT_TRUE(popup->GetSceneObject().ActiveSelf()) << "a check that finds no network changes nothing";
+    engine::Settings::Set("network.reachability", "wifi");
+    popup->Retry();
+    EXPECT_TRUE(Until([&manager] { return manager.HasStartedGame(); }));
+    EXPECT_FALSE(popup->GetSceneObject().ActiveSelf());
+    EXPECT_GT(step->asked, 0);
+}
+
 // A step that never answers holds the start-up for the time-out only; the steps after it are
 // still asked, and the game starts.
 TEST_F(InitializationManagerTest, AStepThatNeverAnswersIsGivenUpAfterTheTimeOut) {
