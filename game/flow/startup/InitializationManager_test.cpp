@@ -26,7 +26,9 @@ constexpr int kLimit = 600;
 class InitializationManagerTest : public StartUpTest {
 protected:
     // Frames with a breath between them, so the local services' answers arrive meanwhile.
-    bool Until(const std::function<bool()>& done) { return testsupport::StepUntil(GetEngine(), done, std::chrono::seconds(10)); }
+    bool Until(const std::function<bool()>& done) {
+        return testsupport::StepUntil(GetEngine(), done, std::chrono::seconds(10));
+    }
 };
 
 TEST_F(InitializationManagerTest, AsksTheStepsInOrderAndStopsAtTheFirstNotReady) {

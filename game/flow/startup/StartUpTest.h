@@ -29,14 +29,14 @@
 #include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/startup/AInitStep.h"
+#include "game/flow/startup/InitializationManager.h"
 #include "game/ui/LoadingScreen.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/platform/BackendPlatformSdk.h"
 #include "sdk/store/StoreSdk.h"
 #include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
-#include "game/flow/startup/AInitStep.h"
-#include "game/flow/startup/InitializationManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
 
@@ -125,7 +125,9 @@ inline InitializationManager& StartUpTest::LoadEntryScene(const std::vector<std:
     nlohmann::json loading = {{"name", "Loading"},
                               {"components", nlohmann::json::array({loadingScreen})},
                               {"children", nlohmann::json::array({overlay})}};
-    nlohmann::json popup = {{"id", "popup"}, {"name", "InternetErrorPopup"}, {"active", false},
+    nlohmann::json popup = {{"id", "popup"},
+                            {"name", "InternetErrorPopup"},
+                            {"active", false},
                             {"components", nlohmann::json::array({{{"type", "InternetErrorPopup"}}})}};
     manager["fields"]["_internetErrorPopup"] = {{"ref", "popup"}};
     nlohmann::json managerObject = {{"name", "InitializationManager"},
