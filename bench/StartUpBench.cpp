@@ -8,7 +8,10 @@
 // before it loads the game scene. The local services run in-process, so every step becomes
 // ready as on a connected phone. The intro's own fade is left out: the bench loads the intro
 // scene with its fade and its time limit set to 0 (an in-memory copy of the scene document), so
-// the intro ends on its first frames.
+// the intro ends on its first frames. Headless frames run as fast as they can, far faster than
+// the services answer, so the readiness steps' time-out ("startup.step_timeout_seconds", counted
+// in frames of 1/30 s) is set out of reach: the steps wait for the answers, as the 20 s of a
+// phone's paced frames cover them.
 //
 // Measured twice: a first run, which makes and saves a fresh profile, and a returning player,
 // whose profile is read from the save file the run before left.
@@ -39,7 +42,7 @@ namespace bench {
 namespace {
 
 // A start-up that needs more frames than this never reaches its first state.
-constexpr int kMaxStartUpFrames = 3000;
+constexpr int kMaxStartUpFrames = 1000000;
 constexpr const char* kIntroScene = "scenes/EntryPointLoading";
 
 bool HasFirstState() {
@@ -71,6 +74,7 @@ std::unique_ptr<engine::Engine> StartUp(const TempFolder& dataFolder, const std:
     for (const char* key : {"account.base_url", "game_backend.base_url", "store.issuer_url"}) {
         engine::Settings::Set(key, servicesUrl);
     }
+    engine::Settings::Set("startup.step_timeout_seconds", 3600.0);
     auto engine = std::make_unique<engine::Engine>();
     engine::Assets::AddDocument(kIntroScene, IntroWithoutFade());
     tessaly::StartGame(tessaly::StartOptions());

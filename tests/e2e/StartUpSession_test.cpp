@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/system/OQAdSystem.h"
 #include "account/game/AuthenticationController.h"
+#include "ads/system/OQAdSystem.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/game/FirebaseManager.h"
 #include "app/tessaly/GameStart.h"
@@ -35,7 +35,6 @@
 
 namespace tessaly {
 namespace {
-
 
 class StartUpSessionTest : public testsupport::EngineTest {
 protected:

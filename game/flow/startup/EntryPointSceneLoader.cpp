@@ -14,11 +14,12 @@ constexpr int kScenePriority = 100;
 
 void EntryPointSceneLoader::Start() {
     engine::Ref<EntryPointSceneLoader> self = this;
-    _sceneLoadedSubscription = engine::SceneManager::SceneLoaded().Add([self](engine::Scene& scene, engine::LoadSceneMode) {
-        if (self && scene.Name() == EntryPointScene) {
-            self->_isLoadFinished = true;
-        }
-    });
+    _sceneLoadedSubscription =
+        engine::SceneManager::SceneLoaded().Add([self](engine::Scene& scene, engine::LoadSceneMode) {
+            if (self && scene.Name() == EntryPointScene) {
+                self->_isLoadFinished = true;
+            }
+        });
     IntroController* intro = _introVideoController.Get();
     if (intro == nullptr) {
         engine::Log::Error("No intro in the scene; the entry scene loads at once", "EntryPointSceneLoader");

@@ -58,10 +58,20 @@ void PlayerDataInitStep::OnGivenUp() {
     engine::Log::Warning("The game goes on with the profile of the local file", "InitializationManager");
 }
 
-void AuthInitStep::RegisterType() { engine::TypeBuilder<AuthInitStep>("AuthInitStep"); }
-void BillingInitStep::RegisterType() { engine::TypeBuilder<BillingInitStep>("BillingInitStep"); }
-void FirebaseInitStep::RegisterType() { engine::TypeBuilder<FirebaseInitStep>("FirebaseInitStep"); }
-void IdfaPermissionInitStep::RegisterType() { engine::TypeBuilder<IdfaPermissionInitStep>("IdfaPermissionInitStep"); }
-void PlayerDataInitStep::RegisterType() { engine::TypeBuilder<PlayerDataInitStep>("PlayerDataInitStep"); }
+void AuthInitStep::RegisterType() {
+    engine::TypeBuilder<AuthInitStep>("AuthInitStep");
+}
+void BillingInitStep::RegisterType() {
+    engine::TypeBuilder<BillingInitStep>("BillingInitStep");
+}
+void FirebaseInitStep::RegisterType() {
+    engine::TypeBuilder<FirebaseInitStep>("FirebaseInitStep");
+}
+void IdfaPermissionInitStep::RegisterType() {
+    engine::TypeBuilder<IdfaPermissionInitStep>("IdfaPermissionInitStep");
+}
+void PlayerDataInitStep::RegisterType() {
+    engine::TypeBuilder<PlayerDataInitStep>("PlayerDataInitStep");
+}
 
 }  // namespace game

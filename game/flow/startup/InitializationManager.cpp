@@ -145,9 +145,8 @@ engine::Task<void> InitializationManager::StartServices() {
     if (!init.IsDone()) {
         engine::Log::Error("Analytics did not initialise in time; start-up goes on without it", kTag);
     } else if (std::exception_ptr failure = init.Error()) {
-        engine::Log::Error("Analytics failed to initialise; start-up goes on without it: " +
-                               engine::DescribeException(failure),
-                           kTag);
+        engine::Log::Error(
+            "Analytics failed to initialise; start-up goes on without it: " + engine::DescribeException(failure), kTag);
     }
 }
 
@@ -200,8 +199,8 @@ void InitializationManager::Subscribe() {
 
 engine::Task<void> InitializationManager::LoadInitialScene() {
     engine::AddressableHandle replaced = _sceneLoad;
-    _sceneLoad = engine::Addressables::LoadSceneAsync(_initialSceneName, engine::LoadSceneMode::Single, true,
-                                                      kScenePriority);
+    _sceneLoad =
+        engine::Addressables::LoadSceneAsync(_initialSceneName, engine::LoadSceneMode::Single, true, kScenePriority);
     co_await AwaitSceneLoad(_sceneLoad);
     if (replaced.IsValid()) {
         engine::Addressables::Release(replaced);

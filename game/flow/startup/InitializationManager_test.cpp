@@ -26,7 +26,9 @@ constexpr int kLimit = 600;
 class InitializationManagerTest : public StartUpTest {
 protected:
     // Frames with a breath between them, so the local services' answers arrive meanwhile.
-    bool Until(const std::function<bool()>& done) { return testsupport::StepUntil(GetEngine(), done, std::chrono::seconds(10)); }
+    bool Until(const std::function<bool()>& done) {
+        return testsupport::StepUntil(GetEngine(), done, std::chrono::seconds(10));
+    }
 };
 
 TEST_F(InitializationManagerTest, AsksTheStepsInOrderAndStopsAtTheFirstNotReady) {
@@ -49,6 +51,29 @@ TEST_F(InitializationManagerTest, AsksTheStepsInOrderAndStopsAtTheFirstNotReady)
     Step(2);
     EXPECT_FALSE(OverlayVisible()) << "the overlay goes once the initial scene is there";
     EXPECT_EQ(engine::Time::TargetFrameRate(), InitializationManager::TargetFrameRate);
+}
+
+// Offline, nothing starts until the popup's check finds the network again.
+TEST_F(InitializationManagerTest, OfflineTheStartUpWaitsBehindTheInternetPopup) {
+    engine::Settings::Set("network.reachability", "offline");
+    auto step = AddScriptedStep("test/Ready");
+    step->ready = true;
+    InitializationManager& manager = LoadEntryScene({"test/Ready"});
+    Step(10);
+    InternetErrorPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(step->asked, 0);
+    EXPECT_EQ(AuthenticationController::Instance(), nullptr) << "no service starts offline";
+
+    popup->Retry();
+    Step(70);
+    EXPECT_TRUE(popup->GetSceneObject().ActiveSelf()) << "a check that finds no network changes nothing";
+    engine::Settings::Set("network.reachability", "wifi");
+    popup->Retry();
+    EXPECT_TRUE(Until([&manager] { return manager.HasStartedGame(); }));
+    EXPECT_FALSE(popup->GetSceneObject().ActiveSelf());
+    EXPECT_GT(step->asked, 0);
 }
 
 // A step that never answers holds the start-up for the time-out only; the steps after it are
@@ -75,6 +100,32 @@ TEST_F(InitializationManagerTest, AStepThatNeverAnswersIsGivenUpAfterTheTimeOut)
     bool logged = false;
     for (const std::string& line : errors) {
         logged = logged || line.find("ScriptedInitStep was not ready after 1 s") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
+// Analytics that cannot start (its device information fails here) is logged and the game
+// starts all the same.
+TEST_F(InitializationManagerTest, AFailedAnalyticsInitialisationStillLoadsTheInitialScene) {
+    sdk::AnalyticsSdkOptions broken;
+    broken.failingMethods = {"OstrelDeviceInfoExtractorPluginNorvikInterface.GetManufacturer"};
+    sdk::AnalyticsSdk::Install(broken);
+    auto step = AddScriptedStep("test/Ready");
+    step->ready = true;
+    std::vector<std::string> errors;
+    int handler = engine::Log::AddHandler([&errors](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Error) {
+            errors.push_back(entry.message);
+        }
+    });
+    InitializationManager& manager = LoadEntryScene({"test/Ready"});
+    const bool started = Until([&manager] { return manager.HasStartedGame(); });
+    engine::Log::RemoveHandler(handler);
+    ASSERT_TRUE(started);
+    EXPECT_NE(InitialSceneMarker(), nullptr);
+    bool logged = false;
+    for (const std::string& line : errors) {
+        logged = logged || line.find("Analytics failed to initialise") != std::string::npos;
     }
     EXPECT_TRUE(logged);
 }

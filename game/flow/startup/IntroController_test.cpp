@@ -33,9 +33,10 @@ protected:
 
     // An intro of `fade` seconds, over in any case after `limit` seconds, counting its reports.
     IntroController& LoadIntro(int fade, int limit) {
-        nlohmann::json intro = {{"type", "IntroController"},
-                                {"fields", {{"_grendovaLogoImage", {{"ref", "logo"}}}, {"_totalFadeTime", fade},
-                                            {"_forceFinishVideoTime", limit}}}};
+        nlohmann::json intro = {
+            {"type", "IntroController"},
+            {"fields",
+             {{"_grendovaLogoImage", {{"ref", "logo"}}}, {"_totalFadeTime", fade}, {"_forceFinishVideoTime", limit}}}};
         nlohmann::json introObject = {{"name", "Intro"}, {"components", nlohmann::json::array({intro})}};
         nlohmann::json image = {{"type", "Image"}};
         nlohmann::json logo = {{"id", "logo"}, {"name", "Logo"}, {"components", nlohmann::json::array({image})}};

@@ -29,14 +29,14 @@
 #include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/startup/AInitStep.h"
+#include "game/flow/startup/InitializationManager.h"
 #include "game/ui/LoadingScreen.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/platform/BackendPlatformSdk.h"
 #include "sdk/store/StoreSdk.h"
 #include "services/audio/AudioTypes.h"
 #include "services/localization/LocalizationTypes.h"
-#include "game/flow/startup/AInitStep.h"
-#include "game/flow/startup/InitializationManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
 
@@ -72,6 +72,8 @@ protected:
     // The marker object of the initial scene, null while it is not loaded.
     static engine::SceneObject* InitialSceneMarker();
     static bool OverlayVisible();
+    // The entry scene's internet popup, shown or not.
+    static InternetErrorPopup* Popup();
 
     testsupport::LocalServer server;
 };
@@ -123,7 +125,14 @@ inline InitializationManager& StartUpTest::LoadEntryScene(const std::vector<std:
     nlohmann::json loading = {{"name", "Loading"},
                               {"components", nlohmann::json::array({loadingScreen})},
                               {"children", nlohmann::json::array({overlay})}};
-    nlohmann::json managerObject = {{"name", "InitializationManager"}, {"components", nlohmann::json::array({manager})}};
+    nlohmann::json popup = {{"id", "popup"},
+                            {"name", "InternetErrorPopup"},
+                            {"active", false},
+                            {"components", nlohmann::json::array({{{"type", "InternetErrorPopup"}}})}};
+    manager["fields"]["_internetErrorPopup"] = {{"ref", "popup"}};
+    nlohmann::json managerObject = {{"name", "InitializationManager"},
+                                    {"components", nlohmann::json::array({manager})},
+                                    {"children", nlohmann::json::array({popup})}};
     nlohmann::json scene = {{"type", "Scene"}, {"objects", nlohmann::json::array({managerObject, loading})}};
     engine::Assets::AddDocument("scenes/TestEntryPoint", std::move(scene));
     engine::SceneManager::LoadSceneNow("TestEntryPoint");
@@ -145,6 +154,16 @@ inline engine::SceneObject* StartUpTest::InitialSceneMarker() {
     for (engine::SceneObject* root : initial->RootObjects()) {
         if (root->Name() == "InitialSceneMarker") {
             return root;
+        }
+    }
+    return nullptr;
+}
+
+inline InternetErrorPopup* StartUpTest::Popup() {
+    for (engine::SceneObject* root : engine::SceneManager::PersistentScene().RootObjects()) {
+        if (root->GetComponent<InitializationManager>() != nullptr) {
+            engine::Transform* child = root->GetTransform().GetChild(0);
+            return child != nullptr ? child->GetSceneObject().GetComponent<InternetErrorPopup>() : nullptr;
         }
     }
     return nullptr;

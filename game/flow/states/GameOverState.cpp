@@ -7,10 +7,10 @@
 #include "ads/system/OQAdSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/Preferences.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
+#include "game/flow/startup/InitializationManager.h"
 #include "game/flow/states/ProfileSaving.h"
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
@@ -82,7 +82,7 @@ void GameOverState::Enter(AState* /*from*/) {
 }
 
 void GameOverState::AskForReviewAfterLongRun(std::int32_t score) {
-    std::int64_t days = TodayNumber() - engine::Preferences::GetInt("CreationDate", 0);
+    std::int64_t days = TodayNumber() - InitializationManager::GetCreationDate();
     if (!ShouldAskForReview(score, days)) {
         return;
     }
