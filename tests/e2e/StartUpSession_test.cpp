@@ -77,9 +77,12 @@ TEST_F(StartUpSessionTest, FromTheStudioIntroToTheGamesFirstStatePastAStepThatNe
         }
     });
 
-    // A returning player, whose game opens on the menu.
+    // A returning player, past the tutorial and the legal wizard, whose game opens on the menu.
     game::PlayerData::Create();
     game::PlayerData::instance()->tutorialDone = true;
+    game::PlayerData::instance()->SetAcceptedTermsVersion(1);
+    game::PlayerData::instance()->SetUserBirthYear(1990);
+    game::PlayerData::instance()->SetAdTargeting(game::PlayerData::AdTargetingPreference::Allow);
     ASSERT_TRUE(game::PlayerData::instance()->TrySave());
     game::PlayerData::Destroy();
 
