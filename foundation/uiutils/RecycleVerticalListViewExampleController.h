@@ -1,8 +1,8 @@
 #pragma once
 // RecycleVerticalListViewExampleController: the delegate of the vertical recycling list's
 // example scene. It shows `_size` copies of `_cellPrefab` with gaps of 10; a cell's swipe
-// filter hands sideways drags on to `_thisScrollRect`, so a horizontal list inside a row still
-// lets the outer list scroll.
+// filter passes the drags it does not keep on to `_thisScrollRect`, so a row that scrolls
+// sideways still lets the list scroll up and down.
 
 #include <cstdint>
 #include <memory>
