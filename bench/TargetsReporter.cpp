@@ -14,6 +14,8 @@ constexpr double kSteadyRunFrameTargetSeconds = 15e-6;
 constexpr double kAheadTargetRatio = 3.0;
 constexpr double kSaveTargetRatio = 2.0;
 constexpr double kStartUpTargetSeconds = 100e-3;
+// A window of 5 rows with 2 border rows on each side and a spare: the pool the list keeps.
+constexpr double kRecycleListCells = 10.0;
 
 std::string Duration(double seconds) {
     char text[32] = {};
@@ -67,6 +69,7 @@ void TargetsReporter::Finalize() {
     std::ostream& out = GetOutputStream();
     out << "\nTargets (a benchmark reports, it never fails)\n";
     PrintFrameTargets(out);
+    PrintRecycleListTarget(out);
     PrintSaveTarget(out);
     PrintStartUpTarget(out);
     PrintAnalyticsTarget(out);
@@ -169,6 +172,25 @@ void TargetsReporter::PrintSegmentFigures(std::ostream& out) const {
     Row(out, "track frame that spawns nothing (track only)",
         Duration(Counter(spawn->counters, "quiet_frame_us") * 1e-6) + ", " + Number(quietAllocations) + " allocations",
         std::string("0 allocations: ") + Verdict(quietAllocations == 0.0));
+}
+
+void TargetsReporter::PrintRecycleListTarget(std::ostream& out) const {
+    const Figure* bare = Find("BM_RecycleListScrollFrame/list:0");
+    const Figure* list = Find("BM_RecycleListScrollFrame/list:1");
+    if (bare == nullptr || list == nullptr) {
+        Row(out, "scrolling frame of a recycling list, 1,000 rows", "not run", "");
+        return;
+    }
+    const double bareAllocations = Counter(bare->counters, "allocs/frame");
+    const double listAllocations = Counter(list->counters, "allocs/frame");
+    const double cells = Counter(list->counters, "cells");
+    Row(out, "scrolling frame of the bare scroll view",
+        Duration(bare->seconds) + ", " + Number(bareAllocations) + " allocations",
+        std::string("0 allocations: ") + Verdict(bareAllocations == 0.0));
+    Row(out, "scrolling frame of a recycling list, 1,000 rows",
+        Duration(list->seconds) + ", " + Number(listAllocations) + " allocations, " + Number(cells) + " cells",
+        std::string("0 allocations: ") + Verdict(listAllocations == 0.0) + ", " + Number(kRecycleListCells) +
+            " cells: " + Verdict(cells == kRecycleListCells));
 }
 
 void TargetsReporter::PrintSaveTarget(std::ostream& out) const {

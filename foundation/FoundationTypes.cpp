@@ -12,7 +12,9 @@
 #include "foundation/singleton/DontDestroyOnLoad.h"
 #include "foundation/ui/FilterSwipeAtUiElement.h"
 #include "foundation/uiutils/RecycleHorizontalListView.h"
+#include "foundation/uiutils/RecycleHorizontalListViewExampleController.h"
 #include "foundation/uiutils/RecycleVerticalListView.h"
+#include "foundation/uiutils/RecycleVerticalListViewExampleController.h"
 
 namespace foundation {
 
@@ -36,6 +38,8 @@ void RegisterFoundationTypes() {
 
     RecycleVerticalListView::RegisterType();
     RecycleHorizontalListView::RegisterType();
+    RecycleVerticalListViewExampleController::RegisterType();
+    RecycleHorizontalListViewExampleController::RegisterType();
 }
 
 }  // namespace foundation

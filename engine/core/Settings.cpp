@@ -1,10 +1,13 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>     // std::copy, std::transform
+#include <array>
 #include <cctype>        // std::toupper, std::tolower
 #include <charconv>      // std::from_chars
 #include <cmath>         // std::trunc
 #include <cstdlib>       // std::getenv
 #include <filesystem>
+#include <iterator>      // std::back_inserter
 #include <limits>
 #include <map>
 #include <mutex>
@@ -128,6 +131,23 @@ void LoadLocked(State& state, int argc, const char* const* argv) {
     state.loaded = true;
 }
 
+constexpr std::string_view kEnvironmentPrefix = "TESSALY_";
+
+char EnvironmentChar(char c) { return c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// The variable of `key`, its name built on the stack: the UI's layout reads the screen's size
+// settings many times a frame, and a lookup must not allocate.
+const char* FromEnvironment(std::string_view key) {
+    std::array<char, 128> name{};
+    if (kEnvironmentPrefix.size() + key.size() >= name.size()) {
+        return std::getenv(Settings::EnvironmentName(key).c_str());
+    }
+    char* end = std::copy(kEnvironmentPrefix.begin(), kEnvironmentPrefix.end(), name.begin());
+    end = std::transform(key.begin(), key.end(), end, EnvironmentChar);
+    *end = '\0';
+    return std::getenv(name.data());
+}
+
 std::optional<Json> FindInLayer(const Layer& layer, std::string_view key) {
     auto it = layer.find(key);
     if (it == layer.end()) {
@@ -148,7 +168,7 @@ std::optional<Json> Lookup(std::string_view key) {
     if (auto value = FindInLayer(state.flags, key)) {
         return value;
     }
-    if (const char* fromEnv = std::getenv(Settings::EnvironmentName(key).c_str())) {
+    if (const char* fromEnv = FromEnvironment(key)) {
         return Json(fromEnv);
     }
     if (const Json* value = FindInFile(state.file, key)) {
@@ -301,10 +321,8 @@ void Settings::Reset() {
 }
 
 std::string Settings::EnvironmentName(std::string_view key) {
-    std::string name = "TESSALY_";
-    for (char c : key) {
-        name += c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::string name(kEnvironmentPrefix);
+    std::transform(key.begin(), key.end(), std::back_inserter(name), EnvironmentChar);
     return name;
 }
 

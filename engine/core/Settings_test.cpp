@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -83,11 +85,15 @@ TEST_F(SettingsTest, TextsFromEnvironmentReadAsTypes) {
     ScopedEnv dpi("TESSALY_SCREEN_DPI", "326.5");
     ScopedEnv fullscreen("TESSALY_SCREEN_FULLSCREEN", "Yes");
     ScopedEnv unlisted("TESSALY_NEW_KEY", "on");
+    const std::string longKey = "long." + std::string(200, 'k');
+    const std::string longName = Settings::EnvironmentName(longKey);
+    ScopedEnv longOne(longName.c_str(), "12");
 
     EXPECT_EQ(Settings::GetInt("screen.width"), 720);
     EXPECT_DOUBLE_EQ(Settings::GetDouble("screen.dpi"), 326.5);
     EXPECT_TRUE(Settings::GetBool("screen.fullscreen"));
     EXPECT_TRUE(Settings::GetBool("new.key"));
+    EXPECT_EQ(Settings::GetInt(longKey), 12) << "a name longer than the lookup's own buffer";
 }
 
 TEST_F(SettingsTest, ValuesOfTheWrongTypeGiveTheDefaultAndAreLogged) {

@@ -190,6 +190,10 @@ bool LoadoutState::CanQuit() const {
 
 void LoadoutState::GoToSettings() { SettingScreen::OpenSettings(); }
 
+void LoadoutState::GoToCrossApp() { CrossAppScreen::ShowScreen(); }
+
+void LoadoutState::OpenCrossAppScene() { CrossAppRewardView::OpenCrossAppReward(); }
+
 // Only the current state acts on the key: the menu's object stays active during a run.
 void LoadoutState::OnBackKey() {
     if (manager == nullptr || manager->TopState() != this || !CanQuit() || !_quitGamePopup) {
@@ -246,6 +250,8 @@ void LoadoutState::RegisterType() {
         .Method("StartGame", &LoadoutState::StartGame)
         .Method("ChangeCharacter", &LoadoutState::ChangeCharacter)
         .Method("GoToSettings", &LoadoutState::GoToSettings)
+        .Method("GoToCrossApp", &LoadoutState::GoToCrossApp)
+        .Method("OpenCrossAppScene", &LoadoutState::OpenCrossAppScene)
         .Method("UnequipPowerup", &LoadoutState::UnequipPowerup)
         .Method("OpenStore", &LoadoutState::OpenStore)
         .Field("_boosterSelector", &LoadoutState::_boosterSelector)

@@ -4,8 +4,8 @@
 // the character and theme catalogues have loaded, lets the player change the character and,
 // with the back key, asks whether to leave the game.
 //
-// From it the player opens the shop, the missions popup, the settings screen and the score
-// ladder, and picks the booster the next run carries; CanQuit reads each open screen's
+// From it the player opens the shop, the missions popup, the settings screen, the score ladder
+// and the two cross-app screens, and picks the booster the next run carries; CanQuit reads each open screen's
 // visibility flag.
 
 #include <string>
@@ -51,6 +51,9 @@ public:
     // No other screen of the menu is open.
     bool CanQuit() const;
     void GoToSettings();
+    // The flagship app's promotion screen and its cross-app reward screen.
+    void GoToCrossApp();
+    void OpenCrossAppScene();
 
     engine::SceneObject* PreviewCharacter() const { return m_Character.Instance().Get(); }
     bool IsLoadingCharacter() const { return m_IsLoadingCharacter; }

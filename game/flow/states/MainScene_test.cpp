@@ -38,6 +38,9 @@
 #include "services/audio/game/MusicPlayer.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/WaitingScreen.h"
+#include "game/ui/crossapp/CrossAppRewardView.h"
+#include "game/ui/crossapp/CrossAppScreen.h"
+#include "game/ui/rewards/RewardBackend.h"
 #include "sdk/mediation/MediationSdk.h"
 #include "tests/support/EngineFixture.h"
 
@@ -52,6 +55,8 @@ protected:
         CountDownScreen::Reset();
         WaitingScreen::Reset();
         SettingScreen::Reset();
+        CrossAppScreen::Reset();
+        CrossAppRewardView::Reset();
         CharacterDatabase::Reset();
         ThemeDatabase::Reset();
         PlayerData::Destroy();
@@ -59,6 +64,7 @@ protected:
     }
     // Before the engine goes: the mediation stand-in's worker may still be reporting.
     void TearDown() override {
+        RewardBackend::Reset();
         ads::OQAdSystem::Reset();
         sdk::MediationSdk::Uninstall();
         EngineTest::TearDown();
@@ -170,6 +176,44 @@ TEST_F(MainSceneTest, TheBackKeyInTheMenuAsksBeforeLeaving) {
     engine::Input::QueueKeyTap(engine::KeyCode::Escape);
     Step();
     EXPECT_FALSE(Shown("QuitCanvas/QuitPopup")) << "the same key closes it";
+}
+
+engine::Task<std::vector<std::string>> NoneRedeemed() { co_return std::vector<std::string>{}; }
+
+// Both cross-app screens open from their menu buttons, one closed by its button, the other by
+// the back key (which asks nothing of the menu meanwhile); the menu is back after each. The
+// reward screen's backend answer is scripted: there is no session here.
+TEST_F(MainSceneTest, TheMenuOpensEachCrossAppScreenAndClosingReturnsToIt) {
+    RewardBackend::GetRedeemedRewards = [] { return NoneRedeemed(); };
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    struct Case {
+        const char* button;
+        const char* screen;
+        bool (*visible)();
+        const char* close;  // none: the back key
+    };
+    for (const Case& c :
+         {Case{"MenuCanvas/CrossAppButton", "CrossAppCanvas", &CrossAppScreen::IsVisible, "CrossAppCanvas/Close"},
+          Case{"MenuCanvas/CrossAppRewardsButton", "CrossAppRewardCanvas", &CrossAppRewardView::IsVisible, nullptr}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(driver.Click(c.button));
+        StepUntil([&c] { return Shown(c.screen) && !WaitingScreen::IsVisible(); }, 60);
+        Step(3);
+        ASSERT_TRUE(c.visible()) << "the screen opened and stayed";
+        if (c.close != nullptr) {
+            ASSERT_TRUE(driver.Click(c.close));
+        } else {
+            engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+            Step();
+            EXPECT_FALSE(Shown("QuitCanvas/QuitPopup")) << "the screen takes the key";
+        }
+        Step(3);
+        EXPECT_FALSE(c.visible());
+        EXPECT_FALSE(Shown(c.screen)) << "its scene went";
+        EXPECT_EQ(Top(), "Loadout");
+        EXPECT_TRUE(Shown("MenuCanvas/RunButton"));
+    }
 }
 
 TEST_F(MainSceneTest, AFirstStartPlaysTheTutorial) {
