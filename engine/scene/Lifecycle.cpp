@@ -33,6 +33,10 @@ struct World {
     std::vector<Ref<SceneObject>> destroyObjects;
     bool destroying = false;  // RunDestroys is at work
     std::vector<Ref<Component>> destroyComponents;
+    // Of one round of RunDestroys: the objects that lost a component of their own, and the
+    // scenes that lost an object, which alone are swept for what died.
+    std::vector<Ref<SceneObject>> lostComponents;
+    std::vector<const Scene*> lostObjects;
     std::vector<Component*> order;
     bool orderDirty = true;
     // The started components whose type overrides Update (LateUpdate), in scene order, taken
@@ -560,6 +564,10 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
     for (SceneObject* o : subtree) {
         o->MarkDead();
     }
+    World& w = W();
+    if (std::find(w.lostObjects.begin(), w.lostObjects.end(), object._scene) == w.lostObjects.end()) {
+        w.lostObjects.push_back(object._scene);  // a subtree lies in one scene
+    }
     Transform& t = object.GetTransform();
     if (Transform* parent = t._parent) {
         AddHookedBelow(parent->GetSceneObject(), -object._hookedBelow);  // none once all died
@@ -587,6 +595,7 @@ void Lifecycle::RunDestroys() {
         components.swap(w.destroyComponents);
         for (auto& ref : components) {
             if (Component* c = ref.Get()) {
+                w.lostComponents.emplace_back(c->GetSceneObject());
                 DestroyComponentNow(*c);
             }
         }
@@ -597,12 +606,21 @@ void Lifecycle::RunDestroys() {
                 DestroyObjectNow(*o);
             }
         }
-        for (auto& scene : w.scenes) {
-            for (auto& o : scene->_objects) {
+        // What died is let go: the components destroyed on their own from their objects (an
+        // object that died since goes whole, with its scene's dead), the dead objects from
+        // their scenes. The others hold nothing dead, so they are not looked at.
+        for (const Ref<SceneObject>& ref : w.lostComponents) {
+            if (SceneObject* o = ref.Get()) {
                 std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
             }
-            std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
         }
+        w.lostComponents.clear();
+        for (auto& scene : w.scenes) {
+            if (std::find(w.lostObjects.begin(), w.lostObjects.end(), scene.get()) != w.lostObjects.end()) {
+                std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
+            }
+        }
+        w.lostObjects.clear();
         MarkOrderChanged(w);
     }
     w.destroying = false;
@@ -633,6 +651,8 @@ void Lifecycle::Reset() {
     w.startsChanged = true;
     w.destroyObjects.clear();
     w.destroyComponents.clear();
+    w.lostComponents.clear();
+    w.lostObjects.clear();
     w.destroying = false;
     w.order.clear();
     MarkOrderChanged(w);
