@@ -5,6 +5,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/runner/track/TrackManager.h"
@@ -41,12 +42,15 @@ FrameWatch::~FrameWatch() {
 void FrameWatch::Before() {
     _segmentsBefore = _segments;
     _objectsBefore = _scene.ObjectCount();
+    _nextIdBefore = engine::Object::NextInstanceId();
     _referencesBefore = engine::Addressables::ReferenceCount();
     _rankBefore = Rank();
 }
 
 bool FrameWatch::Spawned() const {
+    // Made anything: the count of objects alone misses a frame that made as many as it let go.
     return _segments != _segmentsBefore || _scene.ObjectCount() != _objectsBefore ||
+           engine::Object::NextInstanceId() != _nextIdBefore ||
            engine::Addressables::ReferenceCount() != _referencesBefore;
 }
 

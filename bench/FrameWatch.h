@@ -1,8 +1,9 @@
 #pragma once
 // What the frames of a run did, for the benchmarks that measure them one by one: a tally per
 // kind of frame, and a watch that tells, around one step, whether the frame spawned (placed a
-// segment, or made, loaded or let go of anything: objects in the scene, addressable
-// references) or saved the profile (the rank rose, and the profile is saved with it).
+// segment, or made, loaded or let go of anything: objects in the scene, components, assets,
+// addressable references) or saved the profile (the rank rose, and the profile is saved with
+// it).
 
 #include <cstdint>
 #include <cstddef>
@@ -66,6 +67,7 @@ private:
     std::int64_t _segments = 0;
     std::int64_t _segmentsBefore = 0;
     std::size_t _objectsBefore = 0;
+    std::int64_t _nextIdBefore = 0;
     int _referencesBefore = 0;
     std::int32_t _rankBefore = 0;
 };

@@ -104,9 +104,9 @@ void AudioSource::AppendVoices(std::vector<AudioVoice>& voices, float distanceGa
     }
 }
 
-void AudioSource::Awake() {
-    _oneShots.reserve(4);
-}
+// Room for the one-shots a source plays at once, made with the source (pooled sources are
+// made ahead), so that playing on it never allocates.
+AudioSource::AudioSource() { _oneShots.reserve(4); }
 
 void AudioSource::OnEnable() {
     AudioSystem::AddSource(*this);

@@ -19,6 +19,8 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
+    AudioSource();
+
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
     const std::shared_ptr<AudioMixerGroup>& OutputAudioMixerGroup() const { return _output; }
@@ -82,7 +84,6 @@ public:
     static void RegisterType();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -9,7 +9,8 @@
 //   OnDestroy    once, when destroyed, if Awake ran
 //   OnTransformParentChanged  when its object or an ancestor moved under another parent
 // The frame walks only the components whose type overrides Update (LateUpdate): the base
-// hook, run once, takes the component off that walk, so an override never calls it.
+// hook, run once, takes the component off that walk, so an override never calls it. Taking
+// those walks again after an edit skips every subtree that holds none of them.
 // Trigger and application hooks come from the physics step and the platform.
 
 #include <string>
@@ -84,6 +85,9 @@ private:
     // Until the base hook runs, the type is taken to override it.
     bool _overridesUpdate = true;
     bool _overridesLateUpdate = true;
+    // On an update pass's list once the lists are next taken: started, alive, and overriding
+    // Update or LateUpdate. Counted in its object's and every ancestor's hooked count.
+    bool _hooked = false;
     std::string _typeName;
     RoutineSet _routines;
 };

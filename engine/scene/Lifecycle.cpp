@@ -33,6 +33,10 @@ struct World {
     std::vector<Ref<SceneObject>> destroyObjects;
     bool destroying = false;  // RunDestroys is at work
     std::vector<Ref<Component>> destroyComponents;
+    // Of one round of RunDestroys: the objects that lost a component of their own, and the
+    // scenes that lost an object, which alone are swept for what died.
+    std::vector<Ref<SceneObject>> lostComponents;
+    std::vector<const Scene*> lostObjects;
     std::vector<Component*> order;
     bool orderDirty = true;
     // The started components whose type overrides Update (LateUpdate), in scene order, taken
@@ -41,7 +45,7 @@ struct World {
     std::vector<Lifecycle::HookEntry> updates;
     std::vector<Lifecycle::HookEntry> lateUpdates;
     bool hookListsDirty = true;
-    std::size_t componentCount = 0;  // in the scenes, as of the last look
+    std::size_t componentCount = 0;  // alive in the scenes, Transforms included
     std::vector<Component*> passBuffer;
     int passDepth = 0;
     Event<Scene&, LoadSceneMode> loaded;
@@ -131,7 +135,9 @@ SceneObject& Lifecycle::NewObject(std::string name, Scene& scene) {
     SceneObject& ref = *object;
     scene._objects.push_back(std::move(object));
     scene._roots.push_back(&ref);
-    MarkOrderChanged(W());
+    World& w = W();
+    ++w.componentCount;  // its Transform
+    MarkOrderChanged(w);
     return ref;
 }
 
@@ -143,6 +149,7 @@ void Lifecycle::ObjectAdded(SceneObject& object) {
 
 void Lifecycle::ComponentAdded(Component& component) {
     World& w = W();
+    ++w.componentCount;
     MarkOrderChanged(w);
     if (w.batchDepth > 0) {
         return;  // woken with its object when the batch closes
@@ -246,6 +253,23 @@ void Lifecycle::EnabledChanged(Component& c) {
 
 void Lifecycle::HierarchyChanged() { MarkOrderChanged(W()); }
 
+void Lifecycle::AddHookedBelow(SceneObject& object, std::int32_t delta) {
+    if (delta == 0) {
+        return;
+    }
+    for (SceneObject* o = &object; o != nullptr; o = o->ParentObject()) {
+        o->_hookedBelow += delta;
+    }
+}
+
+void Lifecycle::SetHooked(Component& c, bool hooked) {
+    if (c._hooked == hooked) {
+        return;
+    }
+    c._hooked = hooked;
+    AddHookedBelow(*c._owner, hooked ? 1 : -1);
+}
+
 void Lifecycle::MoveToScene(SceneObject& object, Scene& scene) {
     Scene& from = *object._scene;
     if (&from == &scene) {
@@ -325,23 +349,33 @@ void Lifecycle::RefreshHookLists() {
     w.updates.reserve(w.componentCount);
     w.lateUpdates.reserve(w.componentCount);
     // Taken from the hierarchy in scene order, as Order() walks it, without building the
-    // order itself: nothing runs meanwhile, so the children are walked in place. A component
-    // is asked what it overrides before whether it has started and is alive, which are read
-    // only of the few that do.
-    std::size_t components = 0;
-    const auto append = [&w, &components](const auto& self, const SceneObject& object) -> void {
-        components += object._components.size();
+    // order itself: nothing runs meanwhile, so the children are walked in place. A subtree
+    // that holds no hooked component (most of a track: obstacles, coins, scenery) is passed
+    // over whole, and of the others only the hooked components are read further.
+    const auto append = [&w](const auto& self, const SceneObject& object) -> void {
+        if (object._hookedBelow == 0) {
+            return;
+        }
+        std::int32_t own = 0;
         for (const auto& owned : object._components) {
             Component* c = owned.get();
-            if (!(c->_overridesUpdate || c->_overridesLateUpdate) || !c->_started || !c->IsAlive()) {
+            if (!c->_hooked) {
                 continue;
             }
+            if (!(c->_overridesUpdate || c->_overridesLateUpdate)) {
+                SetHooked(*c, false);  // its base hooks ran in a nested pass: on neither list
+                continue;
+            }
+            ++own;
             if (c->_overridesUpdate) {
                 w.updates.push_back({c, c->_owner});
             }
             if (c->_overridesLateUpdate) {
                 w.lateUpdates.push_back({c, c->_owner});
             }
+        }
+        if (object._hookedBelow == own) {
+            return;  // none below
         }
         for (const Transform* child : object.GetTransform().Children()) {
             self(self, child->GetSceneObject());
@@ -352,7 +386,6 @@ void Lifecycle::RefreshHookLists() {
             append(append, *root);
         }
     }
-    w.componentCount = components;
     w.hookListsDirty = false;
 }
 
@@ -397,7 +430,16 @@ void Lifecycle::Pass(std::vector<HookEntry>& list, bool Component::*overrides, H
     }
     --w.passDepth;
     if (dropped && w.passDepth == 0) {
-        std::erase_if(list, [overrides](const HookEntry& e) { return !(e.component->*overrides); });
+        std::erase_if(list, [overrides](const HookEntry& e) {
+            Component& c = *e.component;
+            if (c.*overrides) {
+                return false;
+            }
+            if (!c._overridesUpdate && !c._overridesLateUpdate) {
+                SetHooked(c, false);  // on neither list now
+            }
+            return true;
+        });
     }
 }
 
@@ -443,7 +485,10 @@ void Lifecycle::RunPendingStarts() {
             continue;
         }
         c->_started = true;
-        w.hookListsDirty = true;
+        if (c->_overridesUpdate || c->_overridesLateUpdate) {
+            SetHooked(*c, true);
+            w.hookListsDirty = true;
+        }
         Invoke(*c, "Start", [c] { c->Start(); });
     }
     pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(waiting), pending.end());
@@ -498,6 +543,8 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     }
     c._routines.StopAll();  // OnDestroy may have started one
     c.MarkDead();
+    SetHooked(c, false);
+    --W().componentCount;
 }
 
 void Lifecycle::DestroyObjectNow(SceneObject& object) {
@@ -517,8 +564,13 @@ void Lifecycle::DestroyObjectNow(SceneObject& object) {
     for (SceneObject* o : subtree) {
         o->MarkDead();
     }
+    World& w = W();
+    if (std::find(w.lostObjects.begin(), w.lostObjects.end(), object._scene) == w.lostObjects.end()) {
+        w.lostObjects.push_back(object._scene);  // a subtree lies in one scene
+    }
     Transform& t = object.GetTransform();
     if (Transform* parent = t._parent) {
+        AddHookedBelow(parent->GetSceneObject(), -object._hookedBelow);  // none once all died
         std::erase(parent->_children, &t);
         t._parent = nullptr;
         t.MarkWorldStale();
@@ -543,6 +595,7 @@ void Lifecycle::RunDestroys() {
         components.swap(w.destroyComponents);
         for (auto& ref : components) {
             if (Component* c = ref.Get()) {
+                w.lostComponents.emplace_back(c->GetSceneObject());
                 DestroyComponentNow(*c);
             }
         }
@@ -553,12 +606,21 @@ void Lifecycle::RunDestroys() {
                 DestroyObjectNow(*o);
             }
         }
-        for (auto& scene : w.scenes) {
-            for (auto& o : scene->_objects) {
+        // What died is let go: the components destroyed on their own from their objects (an
+        // object that died since goes whole, with its scene's dead), the dead objects from
+        // their scenes. The others hold nothing dead, so they are not looked at.
+        for (const Ref<SceneObject>& ref : w.lostComponents) {
+            if (SceneObject* o = ref.Get()) {
                 std::erase_if(o->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
             }
-            std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
         }
+        w.lostComponents.clear();
+        for (auto& scene : w.scenes) {
+            if (std::find(w.lostObjects.begin(), w.lostObjects.end(), scene.get()) != w.lostObjects.end()) {
+                std::erase_if(scene->_objects, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
+            }
+        }
+        w.lostObjects.clear();
         MarkOrderChanged(w);
     }
     w.destroying = false;
@@ -589,9 +651,12 @@ void Lifecycle::Reset() {
     w.startsChanged = true;
     w.destroyObjects.clear();
     w.destroyComponents.clear();
+    w.lostComponents.clear();
+    w.lostObjects.clear();
     w.destroying = false;
     w.order.clear();
     MarkOrderChanged(w);
+    w.componentCount = 0;
     w.updates.clear();
     w.lateUpdates.clear();
     w.hookListsDirty = true;

@@ -3,6 +3,7 @@
 // hooks at the right moments (awake batches, pending starts, enable and disable, deferred
 // destruction, the ordered update list). Game code never includes this.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,8 @@ public:
     static void ActiveChanged(SceneObject& object, bool wasActive);
     static void EnabledChanged(Component& component);
     static void HierarchyChanged();
+    // Adds `delta` to the hooked count of `object` and of each of its ancestors.
+    static void AddHookedBelow(SceneObject& object, std::int32_t delta);
     static void MoveToScene(SceneObject& object, Scene& scene);
 
     static void RequestDestroy(SceneObject& object);
@@ -85,6 +88,7 @@ private:
     static void Pass(std::vector<HookEntry>& list, bool Component::*overrides, Hook&& hook);
     static bool CanRun(const Component& component);
     static bool CanRun(const HookEntry& entry);
+    static void SetHooked(Component& component, bool hooked);
     static void RefreshHookLists();
     static void Wake(SceneObject& object);
     static void Disable(SceneObject& object);

@@ -176,5 +176,53 @@ TEST_F(LifecycleTest, UpdatesFollowSceneOrderThroughEnableActivationReparentAndA
         << "what waits for its destruction gets no hook";
 }
 
+// Taking the lists again passes over every subtree without an updating component: what each
+// object counts below it follows reparenting, Starts and destruction, so no component deep in
+// a subtree is lost, and none that died or moved is kept or kept in its old place.
+TEST_F(LifecycleTest, UpdatesReachComponentsDeepInSubtreesThroughReparentAndDestroy) {
+    std::vector<std::string> notes;
+    SceneObject& left = SceneObject::Create("left");
+    left.AddComponent<Idle>();
+    SceneObject& middle = SceneObject::Create("middle", &left.GetTransform());
+    SceneObject& deep = SceneObject::Create("deep", &middle.GetTransform());
+    FrameNote& deepNote = deep.AddComponent<FrameNote>(&notes, "deep");
+    SceneObject& right = SceneObject::Create("right");
+    SceneObject& leaf = SceneObject::Create("leaf", &right.GetTransform());
+    leaf.AddComponent<FrameNote>(&notes, "leaf");
+    Step(2);
+    notes.clear();
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"deep", "leaf", "deep.late", "leaf.late"}));
+
+    notes.clear();
+    middle.GetTransform().SetParent(&leaf.GetTransform());
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"leaf", "deep", "leaf.late", "deep.late"}))
+        << "a subtree moved under another takes its updating component along";
+
+    SceneObject& added = SceneObject::Create("added", &left.GetTransform());
+    added.AddComponent<FrameNote>(&notes, "added");
+    Step();
+    notes.clear();
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"added", "leaf", "deep", "added.late", "leaf.late", "deep.late"}))
+        << "a branch left without any gets one again once a new component started";
+
+    Destroy(deepNote);
+    Step();
+    notes.clear();
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"added", "leaf", "added.late", "leaf.late"}));
+
+    Destroy(right);
+    Step();
+    notes.clear();
+    SceneObject& again = SceneObject::Create("again", &added.GetTransform());
+    again.AddComponent<FrameNote>(&notes, "again");
+    Step();
+    EXPECT_EQ(notes, (std::vector<std::string>{"added", "again", "added.late", "again.late"}))
+        << "nothing of a destroyed subtree is visited, and what is added after it is";
+}
+
 }  // namespace
 }  // namespace engine

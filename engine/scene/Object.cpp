@@ -12,4 +12,6 @@ Object::Object()
 
 Object::~Object() { _life->alive = false; }
 
+std::int64_t Object::NextInstanceId() { return g_nextInstanceId.load(); }
+
 }  // namespace engine

@@ -33,6 +33,9 @@ public:
     // Read from the object itself: the frame asks it of every component it visits.
     bool IsAlive() const { return _alive; }
     const std::shared_ptr<const LifeToken>& Life() const { return _lifeView; }
+    // The id the next object made will have: it moves on with every object, scene object,
+    // component or asset, that is made.
+    static std::int64_t NextInstanceId();
 
 protected:
     Object();

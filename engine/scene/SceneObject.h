@@ -112,6 +112,9 @@ private:
     // it visits, and between edits of the hierarchy the answer stands.
     mutable bool _activeInHierarchy = false;
     mutable std::uint64_t _activeGeneration = 0;
+    // Components on this object and its descendants that the update passes' lists hold (see
+    // Component::_hooked): a subtree without any is not walked when the lists are taken again.
+    std::int32_t _hookedBelow = 0;
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;  // [0] is the Transform

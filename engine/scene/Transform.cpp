@@ -22,7 +22,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = GetSceneObject().ActiveInHierarchy();
 
     SceneObject& self = GetSceneObject();
+    // What the update lists hold below this object now counts under the new parents.
+    const std::int32_t hooked = self._hookedBelow;
     if (_parent != nullptr) {
+        Lifecycle::AddHookedBelow(_parent->GetSceneObject(), -hooked);
         std::erase(_parent->_children, this);
     } else {
         std::erase(self.GetScene()._roots, &self);
@@ -36,6 +39,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             Lifecycle::MoveToScene(self, target);
         }
         parent->_children.push_back(this);
+        Lifecycle::AddHookedBelow(parent->GetSceneObject(), hooked);
     } else {
         self.GetScene()._roots.push_back(&self);
     }

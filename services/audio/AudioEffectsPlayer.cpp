@@ -1,6 +1,7 @@
 #include "services/audio/AudioEffectsPlayer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace audio {
 
@@ -8,7 +9,15 @@ AudioEffectsPlayer::AudioEffectsPlayer(AudioPoolController& poolController, Soft
                                        std::shared_ptr<engine::AudioMixerGroup> audioMixerGroup)
     : _poolController(&poolController),
       _softParentSystem(softParentSystem),
-      _audioMixerGroup(std::move(audioMixerGroup)) {}
+      _audioMixerGroup(std::move(audioMixerGroup)) {
+    // Made ahead, so that effects played at once (coins taken in a row) allocate nothing until
+    // more play together than ever before.
+    _eventHandlers.reserve(kMaxIdleHandlers);
+    _idleHandlers.reserve(kMaxIdleHandlers);
+    for (std::size_t i = 0; i < kHandlersMadeAhead; ++i) {
+        _idleHandlers.push_back(std::make_shared<AudioEventHandler>());
+    }
+}
 
 AudioEffectsPlayer::~AudioEffectsPlayer() { Dispose(); }
 
@@ -48,13 +57,14 @@ void AudioEffectsPlayer::Unregister(AudioEventHandler& handler) {
 }
 
 std::shared_ptr<AudioEventHandler> AudioEffectsPlayer::TakeUnused() {
-    auto unused = std::find_if(_idleHandlers.begin(), _idleHandlers.end(),
+    // The one that finished last first: those made ahead wait at the front until needed.
+    auto unused = std::find_if(_idleHandlers.rbegin(), _idleHandlers.rend(),
                                [](const auto& idle) { return idle.use_count() == 1; });
-    if (unused == _idleHandlers.end()) {
+    if (unused == _idleHandlers.rend()) {
         return nullptr;
     }
     std::shared_ptr<AudioEventHandler> handler = std::move(*unused);
-    _idleHandlers.erase(unused);
+    _idleHandlers.erase(std::next(unused).base());
     return handler;
 }
 

@@ -39,6 +39,7 @@ private:
 
     // More idle handlers than effects ever sound at once are not kept.
     static constexpr std::size_t kMaxIdleHandlers = 32;
+    static constexpr std::size_t kHandlersMadeAhead = 8;
 
     std::vector<std::shared_ptr<AudioEventHandler>> _eventHandlers;
     std::vector<std::shared_ptr<AudioEventHandler>> _idleHandlers;

@@ -23,7 +23,16 @@ struct Wait {
     std::weak_ptr<AudioEventHandler> handler;
 };
 
+// Room for the sounds that finish on the clock at once (coins taken in a row), made with the
+// clock, so that scheduling one allocates nothing until more wait together than ever before.
+constexpr std::size_t kWaitsReserved = 32;
+
 struct ClockState {
+    ClockState() {
+        waits.reserve(kWaitsReserved);
+        due.reserve(kWaitsReserved);
+    }
+
     std::vector<Wait> waits;
     std::vector<Wait> due;
     std::uint64_t lastId = 0;

@@ -294,8 +294,13 @@ void ScriptedPlayer::LookAhead(game::TrackManager& track, Lane (&lanes)[k_Lanes]
         }
         for (engine::Transform* child : root->Children()) {
             engine::SceneObject& object = child->GetSceneObject();
+            // The cheap question first: a hidden child is passed over without looking for its
+            // obstacle among its components.
+            if (!object.ActiveInHierarchy()) {
+                continue;
+            }
             game::Obstacle* obstacle = object.GetComponent<game::Obstacle>();
-            if (obstacle == nullptr || !object.ActiveInHierarchy()) {
+            if (obstacle == nullptr) {
                 continue;
             }
             engine::Vector3 local = origin.InverseTransformPoint(child->Position());

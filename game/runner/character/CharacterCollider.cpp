@@ -41,11 +41,16 @@ engine::Vector3 Scaled(engine::Vector3 a, engine::Vector3 b) {
     return engine::Vector3{a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
+// Coins a magnet holds at once: a query finds at most 20, and a few queries' worth follow.
+constexpr std::size_t kMagnetCoinsReserved = 64;
+
 }  // namespace
 
 void CharacterCollider::Awake() {
     m_Collider = GetComponent<engine::BoxCollider>();
     m_Audio = GetComponent<engine::AudioSource>();
+    // Room for the coins a magnet pulls at once, so that catching them allocates nothing.
+    magnetCoins.reserve(kMagnetCoinsReserved);
 }
 
 void CharacterCollider::Init() {
