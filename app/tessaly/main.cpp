@@ -74,7 +74,9 @@ int RunWindowed(const tessaly::CommandLine& line) {
     if (line.screenshot) {
         options.screenshot = *line.screenshot;
     }
-    options.fixedStep = line.bot;
+    // A screenshot is of frame N at the fixed step, so the same command gives the same picture
+    // however loaded the machine is.
+    options.fixedStep = line.bot || line.screenshot.has_value();
     const tessaly::StartOptions start = StartOptionsOf(line);
     std::optional<tessaly::bot::MenuPresser> menus;
     return tessaly::window::RunWindow(options, [&start, &menus](engine::Engine& engine) -> std::function<void()> {
