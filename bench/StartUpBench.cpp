@@ -8,7 +8,9 @@
 // before it loads the game scene. The local services run in-process, so every step becomes
 // ready as on a connected phone. The intro's own fade is left out: the bench loads the intro
 // scene with its fade and its time limit set to 0 (an in-memory copy of the scene document), so
-// the intro ends on its first frames. Headless frames run as fast as they can, far faster than
+// the intro ends on its first frames. The legal wizard waits for the player's answers, so it is
+// left out the same way: the bench's entry scene loads the game scene as its initial scene.
+// Headless frames run as fast as they can, far faster than
 // the services answer, so the readiness steps' time-out ("startup.step_timeout_seconds", counted
 // in frames of 1/30 s) is set out of reach: the steps wait for the answers, as the 20 s of a
 // phone's paced frames cover them.
@@ -44,28 +46,29 @@ namespace {
 // A start-up that needs more frames than this never reaches its first state.
 constexpr int kMaxStartUpFrames = 1000000;
 constexpr const char* kIntroScene = "scenes/EntryPointLoading";
+constexpr const char* kEntryScene = "scenes/EntryPoint";
+constexpr const char* kGameScene = "Assets/Game/Art/Scenes/main.norvik";
 
 bool HasFirstState() {
     game::GameManager* manager = game::GameManager::Instance();
     return manager != nullptr && manager->TopState() != nullptr;
 }
 
-// The intro scene as shipped, but over on its first frames.
-nlohmann::json IntroWithoutFade() {
-    const nlohmann::json* shipped = engine::Assets::Document(kIntroScene);
+// The scene `key` as shipped, with `fields` set on its components of type `type`.
+nlohmann::json ShippedSceneWith(const char* key, const char* type, const nlohmann::json& fields) {
+    const nlohmann::json* shipped = engine::Assets::Document(key);
     if (shipped == nullptr) {
-        throw std::runtime_error("no intro scene");
+        throw std::runtime_error(std::string("no scene ") + key);
     }
-    nlohmann::json intro = *shipped;
-    for (nlohmann::json& object : intro["objects"]) {
+    nlohmann::json scene = *shipped;
+    for (nlohmann::json& object : scene["objects"]) {
         for (nlohmann::json& component : object["components"]) {
-            if (component.value("type", "") == "IntroController") {
-                component["fields"]["_totalFadeTime"] = 0;
-                component["fields"]["_forceFinishVideoTime"] = 0;
+            if (component.value("type", "") == type) {
+                component["fields"].update(fields);
             }
         }
     }
-    return intro;
+    return scene;
 }
 
 // Returns the engine, so that its teardown falls outside the measured time.
@@ -76,7 +79,10 @@ std::unique_ptr<engine::Engine> StartUp(const TempFolder& dataFolder, const std:
     }
     engine::Settings::Set("startup.step_timeout_seconds", 3600.0);
     auto engine = std::make_unique<engine::Engine>();
-    engine::Assets::AddDocument(kIntroScene, IntroWithoutFade());
+    engine::Assets::AddDocument(kIntroScene, ShippedSceneWith(kIntroScene, "IntroController",
+                                                              {{"_totalFadeTime", 0}, {"_forceFinishVideoTime", 0}}));
+    engine::Assets::AddDocument(kEntryScene, ShippedSceneWith(kEntryScene, "InitializationManager",
+                                                              {{"_initialSceneName", kGameScene}}));
     tessaly::StartGame(tessaly::StartOptions());
     for (int frame = 0; !HasFirstState(); ++frame) {
         if (frame == kMaxStartUpFrames) {
