@@ -45,6 +45,14 @@ struct Physics::State {
     std::vector<Notice> exits;
     std::vector<Notice> enters;
     std::uint64_t step = 0;
+
+    // Room for the enters and exits of a busy step, so that a step with more of them than any
+    // before allocates nothing.
+    static constexpr std::size_t kNoticesReserved = 64;
+    State() {
+        exits.reserve(kNoticesReserved);
+        enters.reserve(kNoticesReserved);
+    }
 };
 
 namespace {

@@ -26,6 +26,8 @@ public:
 
     const std::vector<Transform*>& Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
+    // Room for `count` children, so that moving up to that many under this one allocates nothing.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     Transform* GetChild(std::size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -41,9 +41,6 @@ engine::Vector3 Scaled(engine::Vector3 a, engine::Vector3 b) {
     return engine::Vector3{a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
-// Coins a magnet holds at once: a query finds at most 20, and a few queries' worth follow.
-constexpr std::size_t kMagnetCoinsReserved = 64;
-
 }  // namespace
 
 void CharacterCollider::Awake() {

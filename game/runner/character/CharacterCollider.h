@@ -75,6 +75,8 @@ public:
     float _coinCollectPitchLoss = 0.0f;
     float _coinCollectMaxPitch = 0.0f;
 
+    // Coins a magnet holds at once: a query finds at most 20, and a few queries' worth follow.
+    static constexpr std::size_t kMagnetCoinsReserved = 64;
     std::vector<engine::Ref<engine::SceneObject>> magnetCoins;
     ModifierChain CoinsMultiplierModifier;
     engine::Ref<CharacterCamera> _characterCamera;

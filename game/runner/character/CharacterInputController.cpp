@@ -42,6 +42,8 @@ void CharacterInputController::Awake() {
     if (CharacterCollider* collider = characterCollider.Get()) {
         _hitHandler = collider->Hit.Add([this](bool fatal) { LifeController.OnHit(fatal); });
     }
+    // A magnet's coins fly in as this object's children: room for them, so catching allocates nothing.
+    GetTransform().ReserveChildren(GetTransform().ChildCount() + CharacterCollider::kMagnetCoinsReserved);
 }
 
 void CharacterInputController::OnDestroy() {
