@@ -1,28 +1,33 @@
 #include "game/GameTypes.h"
 
-#include "ads/game/AdsGameTypes.h"
+#include "account/AccountTypes.h"
 #include "account/game/AccountConnectionView.h"
 #include "account/game/AuthenticationController.h"
 #include "account/game/RegistrationView.h"
 #include "account/game/SignInView.h"
+#include "ads/AdsTypes.h"
+#include "ads/game/AdsGameTypes.h"
+#include "billing/BillingTypes.h"
 #include "billing/game/IAPProductsManager.h"
 #include "billing/game/InAppAnalyticsProvider.h"
 #include "billing/game/InAppPurchaseConsumerProvider.h"
+#include "engine/core/EngineTypes.h"
+#include "foundation/FoundationTypes.h"
 #include "game/flow/AState.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
+#include "game/flow/startup/AdvertisementConsentScreen.h"
 #include "game/flow/startup/EntryPointSceneLoader.h"
 #include "game/flow/startup/InitSteps.h"
 #include "game/flow/startup/InitializationManager.h"
 #include "game/flow/startup/IntroController.h"
+#include "game/flow/startup/LegalWizard.h"
 #include "game/flow/startup/StartButton.h"
+#include "game/flow/startup/TermsScreen.h"
 #include "game/flow/states/GameOverState.h"
 #include "game/flow/states/GameState.h"
 #include "game/flow/states/LoadoutState.h"
 #include "game/flow/states/TutorialState.h"
-#include "game/flow/startup/AdvertisementConsentScreen.h"
-#include "game/flow/startup/LegalWizard.h"
-#include "game/flow/startup/TermsScreen.h"
 #include "game/runner/cameras/CharacterCamera.h"
 #include "game/runner/cameras/CharacterCameraAnchor.h"
 #include "game/runner/cameras/CharacterFX.h"
@@ -64,29 +69,29 @@
 #include "game/ui/AdsForMission.h"
 #include "game/ui/BlurImage.h"
 #include "game/ui/CountDownScreen.h"
-#include "game/ui/InputFieldWithError.h"
 #include "game/ui/DataDeleteConfirmation.h"
 #include "game/ui/GameErrorPopup.h"
+#include "game/ui/InputFieldWithError.h"
+#include "game/ui/InternetErrorPopup.h"
 #include "game/ui/LayoutWidgets.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/MainMenu.h"
+#include "game/ui/MetaScreenTypes.h"
 #include "game/ui/MissionEntry.h"
 #include "game/ui/MissionUI.h"
 #include "game/ui/PowerupIcon.h"
-#include "game/ui/RectSafeAreaAdjustment.h"
-#include "game/ui/SettingScreen.h"
-#include "game/ui/TextLinkCallbacks.h"
-#include "game/ui/WizardController.h"
-#include "game/ui/InternetErrorPopup.h"
-#include "game/ui/LoadingScreen.h"
-#include "game/ui/MetaScreenTypes.h"
 #include "game/ui/PurchaseFailurePopup.h"
 #include "game/ui/PurchaseSuccessPopup.h"
 #include "game/ui/QuitGamePopup.h"
+#include "game/ui/RectSafeAreaAdjustment.h"
+#include "game/ui/SettingScreen.h"
 #include "game/ui/TabButton.h"
 #include "game/ui/TabsController.h"
+#include "game/ui/TextLinkCallbacks.h"
 #include "game/ui/TweenAnimation.h"
 #include "game/ui/TweenButton.h"
 #include "game/ui/TweenToggle.h"
+#include "game/ui/WizardController.h"
 #include "game/ui/shop/BoosterCell.h"
 #include "game/ui/shop/BoosterSelector.h"
 #include "game/ui/shop/IAPShopCardView.h"
@@ -96,9 +101,7 @@
 #include "game/ui/shop/ShopItemListItem.h"
 #include "game/ui/shop/ShopList.h"
 #include "game/ui/shop/ShopUI.h"
-#include "services/localization/game/LocalizationKey.h"
-#include "services/localization/game/LocalizationSystem.h"
-#include "services/localization/game/LocalizeTextLabel.h"
+#include "services/audio/AudioTypes.h"
 #include "services/audio/game/AssignOutputChannel.h"
 #include "services/audio/game/AudioEffectTrigger.h"
 #include "services/audio/game/ButtonAudioTrigger.h"
@@ -106,6 +109,10 @@
 #include "services/audio/game/CountdownSound.h"
 #include "services/audio/game/MusicPlayer.h"
 #include "services/audio/game/TweenButtonAudioTrigger.h"
+#include "services/localization/LocalizationTypes.h"
+#include "services/localization/game/LocalizationKey.h"
+#include "services/localization/game/LocalizationSystem.h"
+#include "services/localization/game/LocalizeTextLabel.h"
 
 namespace game {
 
@@ -236,6 +243,17 @@ void RegisterGameTypes() {
     InAppPurchaseConsumerProvider::RegisterType();
     InAppAnalyticsProvider::RegisterType();
     RegisterMetaScreenTypes();
+}
+
+void RegisterAllGameTypes() {
+    engine::RegisterEngineTypes();
+    foundation::RegisterFoundationTypes();
+    localization::RegisterLocalizationTypes();
+    audio::RegisterAudioTypes();
+    account::RegisterAccountTypes();
+    billing::RegisterBillingTypes();
+    ads::RegisterAdsTypes();
+    RegisterGameTypes();
 }
 
 }  // namespace game

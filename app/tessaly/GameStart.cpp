@@ -1,39 +1,21 @@
 #include "app/tessaly/GameStart.h"
 
-#include "account/AccountTypes.h"
-#include "ads/AdsTypes.h"
 #include "app/tessaly/bot/ScriptedPlayer.h"
 #include "app/tessaly/bot/SessionClock.h"
 #include "analytics/game/AnalyticsStartUp.h"
-#include "billing/BillingTypes.h"
 #include "billing/game/BillingStartUp.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/MainThreadRunner.h"
 #include "foundation/addressables/AddressableQueueRunner.h"
 #include "game/GameTypes.h"
 #include "game/flow/startup/StartUpServices.h"
 #include "game/ui/MetaScreenStartUp.h"
-#include "services/audio/AudioTypes.h"
-#include "services/localization/LocalizationTypes.h"
 
 namespace tessaly {
 namespace {
-
-void RegisterTypes() {
-    engine::RegisterEngineTypes();
-    foundation::RegisterFoundationTypes();
-    localization::RegisterLocalizationTypes();
-    audio::RegisterAudioTypes();
-    account::RegisterAccountTypes();
-    billing::RegisterBillingTypes();
-    ads::RegisterAdsTypes();
-    game::RegisterGameTypes();
-}
 
 // Persistent, so it keeps its tally and its generator across the scenes it plays through.
 bot::ScriptedPlayer& CreateScriptedPlayer(const StartOptions& options) {
@@ -50,7 +32,7 @@ bot::ScriptedPlayer* StartGame(const StartOptions& options) {
     if (options.dataFolder) {
         engine::Settings::Set("data_dir", options.dataFolder->string());
     }
-    RegisterTypes();
+    game::RegisterAllGameTypes();
     foundation::MainThreadRunner::Install();
     // What the phone has before the game runs: the SDKs (their desktop stand-ins) and the
     // crash-report forwarding.

@@ -13,19 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/AccountTypes.h"
-#include "ads/AdsTypes.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/game/AnalyticsStartUp.h"
 #include "analytics/game/CrashReportManager.h"
 #include "analytics/game/FirebaseManager.h"
-#include "billing/BillingTypes.h"
 #include "billing/game/BillingStartUp.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/types/TypeRegistry.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/MainThreadRunner.h"
 #include "game/GameTypes.h"
 #include "game/flow/PlayerData.h"
@@ -35,8 +30,6 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/platform/BackendPlatformSdk.h"
 #include "sdk/store/StoreSdk.h"
-#include "services/audio/AudioTypes.h"
-#include "services/localization/LocalizationTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LocalServer.h"
 
@@ -79,14 +72,7 @@ protected:
 };
 
 inline StartUpTest::StartUpTest() {
-    engine::RegisterEngineTypes();
-    foundation::RegisterFoundationTypes();
-    localization::RegisterLocalizationTypes();
-    audio::RegisterAudioTypes();
-    account::RegisterAccountTypes();
-    billing::RegisterBillingTypes();
-    ads::RegisterAdsTypes();
-    game::RegisterGameTypes();
+    game::RegisterAllGameTypes();
     engine::TypeBuilder<ScriptedInitStep>("ScriptedInitStep");
     server.PointSettingsHere();
     foundation::MainThreadRunner::Install();
