@@ -10,6 +10,7 @@
 #include "ads/game/FallibleRewardedAdListener.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/game/AnalyticsStartUp.h"
+#include "analytics/game/CrashReportManager.h"
 #include "analytics/game/FirebaseManager.h"
 #include "engine/io/Preferences.h"
 #include "foundation/MainThreadRunner.h"
@@ -82,6 +83,8 @@ protected:
         InstallAnalyticsLoggers();
     }
     ~AdEventsTest() override {
+        // The loggers' start-up installed the crash reporter's log handler too.
+        CrashReportManager::Uninstall();
         sdk::AnalyticsSdk::Uninstall();
         analytics::AnalyticsManager::ResetInstance();
         FirebaseManager::ResetInstance();
