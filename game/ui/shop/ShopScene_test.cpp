@@ -110,6 +110,19 @@ protected:
         Step();
     }
 
+    // The ad SDK answers its start-up on its own thread, and a show asked for before that is
+    // refused at once: waits until the menu's ads manager has its ad system started.
+    void WaitForAdsStarted() {
+        StepUntil(
+            [] {
+                sdk::MediationSdk::WaitForWorker();
+                return ads::OQAdSystem::Service() != nullptr && ads::OQAdSystem::Service()->IsInitialized();
+            },
+            30 * 30);
+        ASSERT_NE(ads::OQAdSystem::Service(), nullptr);
+        ASSERT_TRUE(ads::OQAdSystem::Service()->IsInitialized()) << "the ad system started";
+    }
+
     // Taps the menu's shop button and waits until the tab's rows are there.
     void OpenShop(engine::UiTestDriver& driver, std::size_t rows = 3) {
         ASSERT_TRUE(driver.Click("MenuCanvas/ShopButton"));
@@ -348,6 +361,7 @@ TEST_F(ShopSceneTest, TheGetCoinsAdPaysOnlyForAnEarnedReward) {
         OpenMenu(10, 0);
         engine::UiTestDriver driver(GetEngine());
         OpenShop(driver);
+        WaitForAdsStarted();
         ASSERT_TRUE(ButtonAt("ShopCanvas/GetCoins")->Interactable()) << "the ads manager started";
         ASSERT_TRUE(driver.Click("ShopCanvas/GetCoins"));
         EXPECT_TRUE(WaitingScreen::IsVisible());
@@ -422,6 +436,7 @@ TEST_F(ShopSceneTest, ABoosterForAnAdIsGrantedOnceForAWatchedAdWhoseRewardIsClai
         ASSERT_TRUE(PlayerData::instance()->TrySave());
         engine::UiTestDriver driver(GetEngine());
         OpenBoosters(driver);
+        WaitForAdsStarted();
         ASSERT_TRUE(ButtonAt(magnet + "/WatchAd")->Interactable());
         ASSERT_TRUE(driver.Click(magnet + "/WatchAd"));
         EXPECT_TRUE(WaitingScreen::IsVisible());
