@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "account/game/AuthenticationController.h"
@@ -25,6 +27,26 @@ namespace {
 constexpr const char* Tag = "PlayerData";
 constexpr const char* UploadHeldKey = "ProfileUploadHeld";
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+// One upload at a time, and only the newest waits: the server stores records in the order they
+// arrive, so two in flight could leave the older record over the newer one.
+struct PendingUpload {
+    std::string userToken;
+    std::string json;
+};
+bool s_Uploading = false;
+std::optional<PendingUpload> s_NextUpload;
+
+// Held by the routine that uploads; a routine dropped mid-wait (the engine stopping) lets go too.
+struct UploadTurn {
+    UploadTurn() { s_Uploading = true; }
+    ~UploadTurn() {
+        s_Uploading = false;
+        s_NextUpload.reset();
+    }
+    UploadTurn(const UploadTurn&) = delete;
+    UploadTurn& operator=(const UploadTurn&) = delete;
+};
 
 [[noreturn]] void Unsound(const std::string& what) {
     throw std::runtime_error("The server's profile record is not sound: " + what);
@@ -253,8 +275,25 @@ void PlayerData::SaveToServer() {
     Upload(std::move(token), SerializablePlayerData(*this).ToJson()).Forget();
 }
 
-// Held uploads ask first whether the account has a record; only none lets this one go.
 engine::Task<void> PlayerData::Upload(std::string userToken, std::string json) {
+    if (s_Uploading) {
+        s_NextUpload = PendingUpload{std::move(userToken), std::move(json)};
+        co_return;
+    }
+    UploadTurn turn;
+    PendingUpload upload{std::move(userToken), std::move(json)};
+    while (true) {
+        co_await UploadOnce(std::move(upload.userToken), std::move(upload.json));
+        if (!s_NextUpload) {
+            break;
+        }
+        upload = std::move(*s_NextUpload);
+        s_NextUpload.reset();
+    }
+}
+
+// Held uploads ask first whether the account has a record; only none lets this one go.
+engine::Task<void> PlayerData::UploadOnce(std::string userToken, std::string json) {
     std::exception_ptr failure;
     try {
         bool send = true;

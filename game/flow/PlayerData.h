@@ -140,6 +140,7 @@ private:
     static void StartWithoutSaveFile();
     static void SetUploadHeld(bool held);
     static engine::Task<void> Upload(std::string userToken, std::string json);
+    static engine::Task<void> UploadOnce(std::string userToken, std::string json);
     static ProfileClient& Client();
     void ReadOrRecover();
     void ReadFrom(const std::string& path);

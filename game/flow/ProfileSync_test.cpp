@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,14 @@ protected:
     nlohmann::json ServerRecord() {
         std::optional<std::string> record = _server.Services().Games().Profile(Controller().Session()->UserId());
         return record ? nlohmann::json::parse(*record) : nlohmann::json::object();
+    }
+    // The log holds a request from the moment it arrives, before its record is stored: wait for both,
+    // so the next upload never overtakes this one and a read sees what was sent.
+    bool AwaitStored(std::size_t uploads, std::int64_t coins) {
+        return testsupport::StepUntil(GetEngine(), [&] {
+            nlohmann::json record = ServerRecord();
+            return Uploads() == uploads && record.contains("wallet") && record["wallet"]["Coins"] == coins;
+        });
     }
     void Fill(const std::string& json) { Profile().FillWithServerData(SerializablePlayerData::FromJson(json)); }
 };
@@ -102,13 +113,13 @@ TEST_F(ProfileSyncTest, AnUnsoundRecordChangesNothing) {
 TEST_F(ProfileSyncTest, AProfileUploadedComesBackOnANewInstallAfterSignIn) {
     PlayerData::Create();
     ASSERT_TRUE(Await(Controller().AnonymousLogin()));
-    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [this] { return Uploads() == 1; })) << "no record: uploaded";
+    ASSERT_TRUE(AwaitStored(1, 0)) << "no record: uploaded";
     Profile().tutorialDone = true;
     Profile().wallet.SetCoins(321);
     Profile().wallet.SetPremia(9);
     Profile().AddCharacter("Wisp");
     Await(Controller().CreateAccount("round.trip@example.org", "secret-six"));
-    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [this] { return Uploads() == 2; }));
+    ASSERT_TRUE(AwaitStored(2, 321));
     std::vector<std::string> missions;
     for (const auto& mission : Profile().missions) {
         missions.push_back(std::to_string(static_cast<int>(mission->GetMissionType())));
@@ -132,12 +143,11 @@ TEST_F(ProfileSyncTest, AProfileUploadedComesBackOnANewInstallAfterSignIn) {
 TEST_F(ProfileSyncTest, AFailedReadNeverLetsTheLocalProfileOverwriteTheAccountsRecord) {
     PlayerData::Create();
     ASSERT_TRUE(Await(Controller().AnonymousLogin()));
-    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [this] { return Uploads() == 1; }));
+    ASSERT_TRUE(AwaitStored(1, 0));
     Profile().tutorialDone = true;
     Profile().wallet.SetCoins(500);
     Profile().SaveToServer();
-    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [this] { return Uploads() == 2; }));
-    ASSERT_EQ(ServerRecord()["wallet"]["Coins"], 500);
+    ASSERT_TRUE(AwaitStored(2, 500));
 
     ForgetTheProfile();
     engine::LogCapture log;
@@ -153,6 +163,29 @@ TEST_F(ProfileSyncTest, AFailedReadNeverLetsTheLocalProfileOverwriteTheAccountsR
     EXPECT_EQ(Uploads(), before);
     EXPECT_EQ(ServerRecord()["wallet"]["Coins"], 500);
     EXPECT_TRUE(PlayerData::UploadHeld());
+}
+
+TEST_F(ProfileSyncTest, ASlowUploadIsNeverStoredOverALaterOne) {
+    PlayerData::Create();
+    ASSERT_TRUE(Await(Controller().AnonymousLogin()));
+    ASSERT_TRUE(AwaitStored(1, 0));
+    server::FaultSwitch slow;
+    slow.fault = server::Fault::Hold;
+    slow.times = 1;
+    slow.hold = std::chrono::milliseconds(400);
+    Faults().Set("POST /v1/profiles", slow);
+    for (std::int32_t coins : {100, 200, 300}) {
+        Profile().wallet.SetCoins(coins);
+        Profile().SaveToServer();
+    }
+
+    // The first goes at once, or waits for the sign-in's upload if that is still unanswered; the
+    // newest follows it, and the middle one is never sent.
+    ASSERT_TRUE(testsupport::StepUntil(GetEngine(), [this] { return ServerRecord()["wallet"]["Coins"] == 300; }));
+    EXPECT_LE(Uploads(), 3u);
+    EXPECT_FALSE(testsupport::StepUntil(
+        GetEngine(), [this] { return ServerRecord()["wallet"]["Coins"] != 300; },
+        std::chrono::milliseconds(600)));
 }
 
 }  // namespace
