@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 struct AudioState {
+    AudioState() { voices.reserve(kVoicesReserved); }
+
     HeadlessAudioBackend headless;
     AudioBackend* backend = nullptr;
     std::vector<AudioSource*> sources;

@@ -2,11 +2,15 @@
 // AudioVoice: what one sounding clip asks of the device this frame. The audio system keeps the
 // clock; a backend only follows it.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 class AudioClip;
+
+// The voices a frame's lists are made ready for, so that a steady frame never grows them.
+inline constexpr std::size_t kVoicesReserved = 32;
 
 struct AudioVoice {
     // New for every start; a backend keeps its channel for as long as the id lasts.

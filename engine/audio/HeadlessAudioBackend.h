@@ -12,6 +12,7 @@ namespace engine {
 
 class HeadlessAudioBackend : public AudioBackend {
 public:
+    HeadlessAudioBackend() { _voices.reserve(kVoicesReserved); }
     void Mix(std::span<const AudioVoice> voices) override { _voices.assign(voices.begin(), voices.end()); }
     const std::vector<AudioVoice>& Voices() const { return _voices; }
 
