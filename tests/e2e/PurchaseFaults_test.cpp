@@ -84,12 +84,23 @@ TEST_F(PurchaseFaultsTest, TwoHundredPurchasesWithRandomFaultsLoseAndDoubleNothi
     }
     _server.Services().Faults().ClearAll();
     Restart();
-    Until([this] { return !manager->HasPendingPurchase(); });
-    Step(60);
-
     ASSERT_TRUE(_auth->HasSession());
     std::optional<std::string> user = _server.Services().Accounts().UserForToken(_auth->Session()->UserToken());
     ASSERT_TRUE(user);
+    // The restarted game finds the charges left unregistered and registers them on later frames,
+    // the more slowly the busier the machine.
+    auto allRegistered = [this, &user] {
+        for (const sdk::StorePurchase& charge : StoreSdk::Purchases()) {
+            if (!_server.Services().Games().RegisteredPremia(charge.id, *user)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    Until([this, &allRegistered] { return !manager->HasPendingPurchase() && allRegistered(); },
+          std::chrono::seconds(30));
+    Step(60);
+
     std::int64_t registered = 0;
     std::vector<sdk::StorePurchase> charges = StoreSdk::Purchases();
     for (const sdk::StorePurchase& charge : charges) {

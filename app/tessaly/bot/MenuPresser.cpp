@@ -32,7 +32,8 @@ const char* MenuPresser::TermsButton() {
 
 const char* MenuPresser::ShownButton() {
     for (const char* path :
-         {k_ErrorOkButton, TermsButton(), k_AllowAdsButton, k_ReviewLaterButton, k_RunAgainButton, k_RunButton}) {
+         {k_ErrorOkButton, TermsButton(), k_AllowAdsButton, k_ReviewLaterButton, k_MissionsCloseButton, k_RunAgainButton,
+          k_RunButton}) {
         engine::SceneObject* button = path != nullptr ? engine::UiTestDriver::Find(path) : nullptr;
         if (button == nullptr) {
             continue;

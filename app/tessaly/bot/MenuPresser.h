@@ -25,6 +25,8 @@ public:
     static constexpr const char* k_ErrorOkButton = "ErrorCanvas/ErrorPopup/Ok";
     // The review prompt after a long run: the player answers "later" and plays on.
     static constexpr const char* k_ReviewLaterButton = "AskForReviewCanvas/Blocker/Panel/Later";
+    // A mission completed in the run opens the missions popup over the results: closed unclaimed.
+    static constexpr const char* k_MissionsCloseButton = "MissionsCanvas/MissionPopup/Panel/Close";
     // The legal wizard: the birth-year picker starts at the youngest age that allows ads and
     // steps down a year a press until the player is an adult; then accept, then allow.
     static constexpr const char* k_PreviousYearButton = "LegalWizardCanvas/TermsScreen/PreviousYear";

@@ -1,5 +1,6 @@
 #include "game/flow/states/GameOverState.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/runner/character/CharacterInputController.h"
 #include "game/runner/track/TrackManager.h"
 #include "game/ui/rewards/RewardedAdClaim.h"
+#include "game/ui/shop/ShopUI.h"
 
 namespace game {
 namespace {
@@ -58,17 +60,16 @@ void GameOverState::Awake() {
     if (_adForSoftCurrencyButton) {
         _adForSoftCurrencyButton->OnClick().Add([this] { ShowAdForSoftCurrency(); });
     }
+    if (_storeButton) {
+        _storeButton->OnClick().Add([this] { GoToStore(); });
+    }
 }
 
 void GameOverState::Enter(AState* /*from*/) {
     if (canvas) {
         canvas->SetActive(true);
     }
-    // A reward key the reward manager has no record of counts as available; its availability
-    // is followed here once the reward manager is part of the game.
-    if (_adForSoftCurrencyButton) {
-        _adForSoftCurrencyButton->SetInteractable(true);
-    }
+    FollowRewardAvailability();
     std::int32_t score = trackManager ? trackManager->Score() : 0;
     adRewardAmount = AdReward(_softCurrencyAdRewardConstant, _softCurrencyAdRewardScoreFactor, score);
     CharacterInputController* controller = ControllerOf(trackManager);
@@ -76,9 +77,52 @@ void GameOverState::Enter(AState* /*from*/) {
     SetText(_softCurrencyEarned, std::to_string(controller != nullptr ? controller->coins() : 0));
     SetText(_hardCurrencyEarned, std::to_string(controller != nullptr ? controller->premium() : 0));
     SetText(_adRewardDisplay, "+ " + std::to_string(adRewardAmount));
-    // The missions popup opens here when a mission is complete, once it is part of the game.
+    OpenMissionsWhenOneIsComplete();
     SaveProfileOrLog();
     AskForReviewAfterLongRun(score);
+}
+
+void GameOverState::OnDestroy() { StopFollowingRewardAvailability(); }
+
+std::string GameOverState::RewardKey() const {
+    return _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
+}
+
+// A key the reward manager has no record of counts as available.
+void GameOverState::FollowRewardAvailability() {
+    StopFollowingRewardAvailability();
+    RewardManager& rewards = RewardManager::Instance();
+    const std::string key = RewardKey();
+    if (_adForSoftCurrencyButton) {
+        _adForSoftCurrencyButton->SetInteractable(rewards[key]);
+    }
+    engine::Ref<TweenButton> button = _adForSoftCurrencyButton;
+    _availabilityHandler = rewards.AddAvailabilityChanged([button, key](const std::string& changed, bool available) {
+        if (changed == key && button) {
+            button->SetInteractable(available);
+        }
+    });
+}
+
+void GameOverState::StopFollowingRewardAvailability() {
+    if (_availabilityHandler != 0) {
+        RewardManager::Instance().RemoveAvailabilityChanged(_availabilityHandler);
+        _availabilityHandler = 0;
+    }
+}
+
+void GameOverState::OpenMissionsWhenOneIsComplete() {
+    if (!missionPopup) {
+        return;
+    }
+    const PlayerData* profile = PlayerData::instance();
+    const bool complete = profile != nullptr && std::any_of(profile->missions.begin(), profile->missions.end(),
+                                                            [](const auto& mission) { return mission->isComplete(); });
+    if (complete) {
+        StartRoutine(missionPopup->Open());
+    } else {
+        missionPopup->GetSceneObject().SetActive(false);
+    }
 }
 
 void GameOverState::AskForReviewAfterLongRun(std::int32_t score) {
@@ -102,9 +146,7 @@ engine::Task<void> GameOverState::AdForSoftCurrencyRoutine() {
     }
     // The bonus is a one-time reward of the location's name; the backend's refusal grants
     // nothing and leaves the button off.
-    std::string rewardKey = _adForSoftCurrency != nullptr ? _adForSoftCurrency->Location() : std::string();
-    engine::Task<RewardedAdOutcome> shown =
-        ShowRewardedAdAndClaim(_adForSoftCurrency, std::move(rewardKey), "GameOverState");
+    engine::Task<RewardedAdOutcome> shown = ShowRewardedAdAndClaim(_adForSoftCurrency, RewardKey(), "GameOverState");
     RewardedAdOutcome outcome = co_await shown;
     if (outcome == RewardedAdOutcome::NotEarned) {
         if (_adForSoftCurrencyButton) {
@@ -122,6 +164,7 @@ engine::Task<void> GameOverState::AdForSoftCurrencyRoutine() {
 }
 
 void GameOverState::Exit(AState* /*to*/) {
+    StopFollowingRewardAvailability();
     if (canvas) {
         canvas->SetActive(false);
     }
@@ -141,6 +184,8 @@ void GameOverState::FinishRun() {
     }
 }
 
+void GameOverState::GoToStore() { ShopUI::OpenStore(ShopUI::TabsOrder::Armor); }
+
 void GameOverState::GoToLoadout() {
     if (trackManager) {
         trackManager->SetAttempts(0);
@@ -159,9 +204,10 @@ void GameOverState::RunAgain() {
     }
 }
 
-// Only the current state acts on the key; the results' object stays active in the menu too.
+// Only the current state acts on the key; the results' object stays active in the menu too. A
+// shop opened from the results takes the key for itself.
 void GameOverState::OnBackKey() {
-    if (manager != nullptr && manager->TopState() == this) {
+    if (manager != nullptr && manager->TopState() == this && !ShopUI::IsVisible()) {
         GoToLoadout();
     }
 }
@@ -170,15 +216,18 @@ void GameOverState::RegisterType() {
     using engine::TypeBuilder;
     TypeBuilder<GameOverState>("GameOverState")
         .Inherits<AState>()
+        .Method("GoToStore", &GameOverState::GoToStore)
         .Method("GoToLoadout", &GameOverState::GoToLoadout)
         .Method("RunAgain", &GameOverState::RunAgain)
         .Method("ShowAdForSoftCurrency", &GameOverState::ShowAdForSoftCurrency)
         .Field("trackManager", &GameOverState::trackManager)
         .Field("canvas", &GameOverState::canvas)
+        .Field("missionPopup", &GameOverState::missionPopup)
         .Field("_runScore", &GameOverState::_runScore)
         .Field("_softCurrencyEarned", &GameOverState::_softCurrencyEarned)
         .Field("_hardCurrencyEarned", &GameOverState::_hardCurrencyEarned)
         .Field("_adRewardDisplay", &GameOverState::_adRewardDisplay)
+        .Field("_storeButton", &GameOverState::_storeButton)
         .Field("_homeButton", &GameOverState::_homeButton)
         .Field("_playButton", &GameOverState::_playButton)
         .Field("_adForSoftCurrencyButton", &GameOverState::_adForSoftCurrencyButton)

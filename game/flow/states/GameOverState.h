@@ -5,9 +5,9 @@
 // the score is submitted, the profile saved and the track torn down.
 //
 // When the profile allows ads, leaving also shows the interstitial of `_interstitial`, as the
-// ads manager's pacing allows. The reward claim, the missions popup, the shop and the review
-// module belong to their own parts; the claim and the review request go through the hooks
-// below until those parts are in the game.
+// ads manager's pacing allows. The bonus button follows the reward manager's availability of
+// its reward key while the results show; a complete mission opens the missions popup. The
+// review request goes through the hook below, which the meta screens' start-up sets.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,9 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
 #include "game/flow/AState.h"
+#include "game/ui/MissionUI.h"
 #include "game/ui/TweenButton.h"
+#include "game/ui/rewards/RewardManager.h"
 
 namespace game {
 
@@ -46,6 +48,7 @@ public:
     std::string GetName() override { return "GameOver"; }
     void OnBackKey() override;
 
+    void GoToStore();
     void GoToLoadout();
     void RunAgain();
     void ShowAdForSoftCurrency();
@@ -56,10 +59,12 @@ public:
     // Scene data.
     engine::Ref<TrackManager> trackManager;
     engine::Ref<engine::SceneObject> canvas;
+    engine::Ref<MissionUI> missionPopup;
     engine::Ref<engine::Text> _runScore;
     engine::Ref<engine::Text> _softCurrencyEarned;
     engine::Ref<engine::Text> _hardCurrencyEarned;
     engine::Ref<engine::Text> _adRewardDisplay;
+    engine::Ref<TweenButton> _storeButton;
     engine::Ref<TweenButton> _homeButton;
     engine::Ref<TweenButton> _playButton;
     engine::Ref<TweenButton> _adForSoftCurrencyButton;
@@ -73,12 +78,18 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    std::string RewardKey() const;
+    void FollowRewardAvailability();
+    void StopFollowingRewardAvailability();
+    void OpenMissionsWhenOneIsComplete();
     void AskForReviewAfterLongRun(std::int32_t score);
     engine::Task<void> AdForSoftCurrencyRoutine();
 
     std::int32_t adRewardAmount = 0;
+    RewardManager::HandlerId _availabilityHandler = 0;
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "game/ui/CountDownScreen.h"
 #include "game/ui/GameErrorPopup.h"
 #include "game/ui/MissionEntry.h"
+#include "game/ui/shop/ShopUI.h"
 #include "game/ui/MissionUI.h"
 #include "game/ui/SettingScreen.h"
 #include "services/audio/game/MusicPlayer.h"
@@ -158,6 +159,14 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     for (const char* icon : {"ResultsCanvas/Coins/Icon", "ResultsCanvas/Premia/Icon", "ResultsCanvas/AdReward/Icon"}) {
         EXPECT_TRUE(HasIcon(icon)) << icon;
     }
+
+    ASSERT_TRUE(driver.Click("ResultsCanvas/Shop"));
+    StepUntil([] { return ShopUI::IsVisible(); }, 60);
+    ASSERT_TRUE(ShopUI::IsVisible()) << "the results open the shop";
+    engine::Input::QueueKeyTap(engine::KeyCode::Escape);
+    Step(3);
+    EXPECT_FALSE(ShopUI::IsOpen());
+    EXPECT_EQ(Top(), "GameOver") << "the back key closed only the shop";
 
     ASSERT_TRUE(driver.Click("ResultsCanvas/Home"));
     EXPECT_EQ(Top(), "Loadout");
