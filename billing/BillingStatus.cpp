@@ -67,15 +67,20 @@ BillingStatus::BillingStatus(Code_t code, std::string failureReason, std::string
       _failureReason(std::move(failureReason)),
       _errorDescription(std::move(errorDescription)) {}
 
+// A failure is never read as a success: a text naming Success ("Success", "0") is UnknownError.
 BillingStatus BillingStatus::FromFailureText(std::string_view failureText) {
+    auto failureCode = [](std::string_view text) {
+        Code_t code = StringUtil::ToEnum(text, Code_t::UnknownError);
+        return code == Code_t::Success ? Code_t::UnknownError : code;
+    };
     if (std::optional<Json> record = BillingJson::ParseObject(failureText)) {
         std::string description = BillingJson::Text(*record, "errorDescription");
         if (!description.empty()) {
-            return BillingStatus(StringUtil::ToEnum(BillingJson::Text(*record, "errorType"), Code_t::UnknownError),
+            return BillingStatus(failureCode(BillingJson::Text(*record, "errorType")),
                                  BillingJson::Text(*record, "failureReason"), std::move(description));
         }
     }
-    return BillingStatus(StringUtil::ToEnum(failureText, Code_t::UnknownError));
+    return BillingStatus(failureCode(failureText));
 }
 
 std::string BillingStatus::GetMessage(Code_t code) {

@@ -16,7 +16,7 @@ public:
     explicit BillingStatus(Code_t code);
     BillingStatus(Code_t code, std::string failureReason, std::string errorDescription);
     // Reads a native failure text: a bare status name, or a failure record in JSON whose
-    // description is set. Anything else is UnknownError.
+    // description is set. Anything else, and a text that names Success, is UnknownError.
     static BillingStatus FromFailureText(std::string_view failureText);
 
     Code_t Code() const { return _code; }
