@@ -178,13 +178,36 @@ TEST_F(AuthenticationControllerTest, SignOutDuringAPendingSignInStillFinishes) {
     EXPECT_TRUE(Controller().HasSession());
 }
 
-TEST_F(AuthenticationControllerTest, AGamesSignInThatDidNotSucceedAnswersFalseAndKeepsTheLoginType) {
+TEST_F(AuthenticationControllerTest, AGamesSignInAnswersTrueAndStoresItsLoginTypeOnlyWhenItSucceeded) {
     ASSERT_TRUE(Await(Controller().AnonymousLogin()));
     UserSessionPtr before = Controller().Session();
     EXPECT_FALSE(Await(Controller().LoginWithGamesAccount("SettingsScreen")));
     EXPECT_EQ(AuthenticationController::UserLoginType(), account::Ostrel::LoginType::Anonymous);
     EXPECT_EQ(engine::Preferences::GetInt(AuthenticationController::LOGIN_TYPE_KEY, -1), 0);
     EXPECT_EQ(Controller().Session(), before);
+
+    sdk::BackendPlatformSdk::Options().hasGamesApp = true;
+    EXPECT_TRUE(Await(Controller().LoginWithGamesAccount("SettingsScreen")));
+    EXPECT_EQ(AuthenticationController::UserLoginType(), account::Ostrel::LoginType::Games);
+    EXPECT_EQ(engine::Preferences::GetInt(AuthenticationController::LOGIN_TYPE_KEY, -1), 2);
+    ASSERT_TRUE(Controller().HasSession());
+    EXPECT_NE(Controller().Session(), before);
+    EXPECT_EQ(Controller().Session()->UserId(), before->UserId()) << "the kept account, now with its games sign-in";
+}
+
+TEST_F(AuthenticationControllerTest, ASignUpWhoseProfileSyncFailsStillCompletesAndLogsIt) {
+    ASSERT_TRUE(Await(Controller().AnonymousLogin()));
+    UserSessionPtr before = Controller().Session();
+    server::FaultSwitch down = server::FaultSwitch::Answer(500);
+    down.times.reset();
+    Faults().Set("GET /v1/profiles", down);
+    engine::LogCapture log;
+    EXPECT_EQ(FailureOf(Controller().CreateAccount("sync.later@example.org", "secret-eight")), "no failure");
+    Faults().ClearAll();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The profile did not sync after the sign-up"), 1);
+    ASSERT_TRUE(Controller().HasSession());
+    EXPECT_NE(Controller().Session(), before);
+    EXPECT_TRUE(Await(Controller().IsUserRegistered()));
 }
 
 TEST_F(AuthenticationControllerTest, NoTokenOrPasswordReachesTheLogInAnyFlow) {
