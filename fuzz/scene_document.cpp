@@ -31,9 +31,11 @@ const fuzzing::FuzzFolder& Root() {
     return root;
 }
 
+// Never destroyed: at exit its teardown would walk the objects the last input left through
+// buffers of the scene layer that the exit has already freed.
 engine::Engine& TheEngine() {
-    static engine::Engine engine;
-    return engine;
+    static engine::Engine* engine = new engine::Engine;
+    return *engine;
 }
 
 std::filesystem::path InputFile() { return Root().path / "assets" / (std::string(Key) + ".json"); }

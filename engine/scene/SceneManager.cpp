@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
@@ -46,7 +47,12 @@ Scene& SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     std::string key = Assets::SceneKey(name);
     const nlohmann::json* document = Assets::Document(key);
     if (document == nullptr) {
-        throw std::runtime_error("Scene '" + name + "' couldn't be loaded: no document '" + key + "'");
+        // Whoever asked for the scene waits for it in vain (a loading screen, a scene load
+        // through the addressables): the game's content is broken, which ends a headless run.
+        std::string message = "Scene '" + name + "' couldn't be loaded: no document '" + key + "' (" +
+                              Assets::PathOf(key).string() + ")";
+        Application::ReportFault(message);
+        throw std::runtime_error(message);
     }
     if (mode == LoadSceneMode::Single) {
         for (Scene* scene : LoadedScenes()) {

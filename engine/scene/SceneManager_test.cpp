@@ -5,7 +5,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Component.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
@@ -114,6 +117,20 @@ TEST_F(SceneTest, BadDocumentsAreReportedNotFatal) {
     EXPECT_TRUE(capture.Contains("Unknown component type 'NoSuchType'"));
     EXPECT_TRUE(capture.Contains("Field 'offset' of Linked"));
     EXPECT_TRUE(capture.Contains("Unknown object id 'nobody'"));
+}
+
+// A scene whose document cannot be read is a fault of the game's content, with its file named:
+// whoever asked for it would wait for it in vain. The frame that asked goes on.
+TEST_F(SceneTest, ASceneThatCannotBeReadIsAFaultNamingItsFile) {
+    Settings::Set("assets_dir", DataDir().string());
+    ASSERT_TRUE(Files::WriteAtomic(Assets::PathOf("scenes/Cut"), R"({"objects": [)"));
+    LogCapture capture;
+    SceneManager::LoadScene("Cut");
+    Step();
+    EXPECT_EQ(SceneManager::GetSceneByName("Cut"), nullptr);
+    EXPECT_NE(Application::FirstFault().find(Assets::PathOf("scenes/Cut").string()), std::string::npos)
+        << Application::FirstFault();
+    EXPECT_THROW(SceneManager::LoadSceneNow("Cut"), std::runtime_error);
 }
 
 // A list holding something other than objects, or a list that is not one, is reported with

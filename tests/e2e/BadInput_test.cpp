@@ -89,6 +89,13 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
              return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
          },
          shortRun, 1, "assets/catalog.json"},
+        {"entry scene damaged",
+         [](BadInputTest& t) {
+             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
+             Truncate(assets / "scenes" / "EntryPoint.json");
+             return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
+         },
+         shortRun, 1, "assets/scenes/EntryPoint.json"},
         {"no segment readable",
          [](BadInputTest& t) {
              fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
