@@ -89,6 +89,25 @@ TEST_F(AudioServiceTest, SpatialMusicScalesEachBackgroundPieceByItsOriginalVolum
     EXPECT_NEAR(handler->AudioSource()->Volume(), 0.0f, 1e-5f);
 }
 
+TEST_F(AudioServiceTest, AServiceDisposedWhileSpatialMusicPlaysIsNotCalledBackAfterwards) {
+    engine::SceneObject& ears = engine::SceneObject::Create("Ears");
+    ears.AddComponent<engine::AudioListener>();
+    service.PlayBackgroundMusic(Event(Clip(5.0f), {{"_loop", true}}), false);
+    engine::SceneObject& beacon = engine::SceneObject::Create("Beacon");
+    beacon.GetTransform().SetPosition({15.0f, 0.0f, 0.0f});
+    auto spatial = service.PlaySpatialMusic(
+        Event(Clip(5.0f), {{"_loop", true}, {"MINDistance", 5.0f}, {"MAXDistance", 25.0f}}), beacon.GetTransform());
+    Step(2);
+    auto* handler = dynamic_cast<const AudioEventHandler*>(spatial.get());
+    ASSERT_NE(handler, nullptr);
+    engine::SceneObject& speaker = handler->AudioSource()->GetSceneObject();
+    ASSERT_NE(speaker.GetComponent<SpatialMusicProcessor>(), nullptr);
+    service.Dispose();
+    // The processor goes at the end of the frame, after the players: it must not reach them.
+    Step(2);
+    EXPECT_EQ(spatial->State(), AudioEventState::Finished);
+}
+
 TEST_F(AudioServiceTest, ReplacingMusicStopsEveryPieceAndReturnsTheirSources) {
     AudioPoolController& pool = *service.PoolController();
     const int inactive = pool.Pool().CountInactive();

@@ -37,6 +37,8 @@ std::shared_ptr<IReadOnlyAudioEventHandler> SpatialMusicPlayer::PlayAudio(
 void SpatialMusicPlayer::AddProcessor(AudioEventHandler& handler, engine::AudioSource& source) {
     auto& processor = source.GetSceneObject().AddComponent<SpatialMusicProcessor>();
     engine::Ref<SpatialMusicProcessor> ref(&processor);
+    std::erase_if(_processors, [](const engine::Ref<SpatialMusicProcessor>& made) { return !made; });
+    _processors.push_back(ref);
     handler.SubscribeOnFinish([ref] {
         if (SpatialMusicProcessor* live = ref.Get()) {
             engine::Destroy(*live);
@@ -59,6 +61,12 @@ void SpatialMusicPlayer::StopAllAudios() { _poolController->StopAll(_spatialBack
 
 void SpatialMusicPlayer::Dispose() {
     StopAllAudios();
+    for (const engine::Ref<SpatialMusicProcessor>& made : _processors) {
+        if (SpatialMusicProcessor* processor = made.Get()) {
+            processor->DropCallback();
+        }
+    }
+    _processors.clear();
     _setOthersMusicVolume.Clear();
 }
 

@@ -12,6 +12,7 @@
 #include "services/audio/AudioPoolController.h"
 #include "services/audio/IAudioListenerResolver.h"
 #include "services/audio/SoftParenting.h"
+#include "services/audio/SpatialMusicProcessor.h"
 
 namespace audio {
 
@@ -39,6 +40,9 @@ private:
     engine::Ref<SoftParenting> _softParentSystem;
     IAudioListenerResolver* _audioListenerResolver = nullptr;
     engine::Event<float> _setOthersMusicVolume;
+    // The processors made, which call back into this player until they are destroyed at the
+    // end of a frame: a disposed player cuts them off first.
+    std::vector<engine::Ref<SpatialMusicProcessor>> _processors;
 };
 
 }  // namespace audio

@@ -21,6 +21,8 @@ public:
     void Init(engine::AudioSource& source, IAudioListenerResolver* resolver, std::function<void(float)> setOtherMusicsVolume);
     // The other music's volume for a listener at `distance`, or none beyond the maximum.
     static bool VolumeAt(float distance, float minDistance, float maxDistance, float* volume);
+    // Calls back no more, not even when it goes: for a player that goes before it.
+    void DropCallback() { _setOtherMusicsVolume = nullptr; }
 
 protected:
     void Update() override;

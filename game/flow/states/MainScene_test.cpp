@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "ads/system/OQAdSystem.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/input/Input.h"
@@ -127,6 +130,13 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     Step();
     EXPECT_TRUE(Shown("CameraRig/LeftLane")) << "the camera of the runner's lane is the live one";
     EXPECT_FALSE(Shown("CameraRig/CenterLane"));
+
+    const auto* runnerAudio = Track().characterController->GetComponent<engine::AudioSource>();
+    ASSERT_NE(runnerAudio, nullptr);
+    engine::Input::QueueKeyTap(engine::KeyCode::DownArrow);
+    Step();
+    EXPECT_EQ(runnerAudio->LastOneShot(), engine::Assets::Load<engine::AudioClip>("audio/clips/Slide"))
+        << "a slide is heard";
 
     auto* controller = Track().characterController->GetComponent<CharacterInputController>();
     auto& boost = engine::SceneObject::Create("Boost").AddComponent<Score2Multiplier>();
