@@ -357,7 +357,10 @@ void CharacterInputController::PlayRandom(const std::vector<std::shared_ptr<engi
     if (audio == nullptr || clips.empty()) {
         return;
     }
-    audio->PlayOneShot(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
+    // One clip needs no draw: a draw takes a number from the generator the track's layout shares.
+    const std::size_t pick =
+        clips.size() == 1 ? 0 : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())));
+    audio->PlayOneShot(clips[pick]);
 }
 
 engine::Task<void> CharacterInputController::LaneAnimation(engine::Ref<CharacterInputController> self, int direction) {
