@@ -49,6 +49,7 @@ std::string SelectedCharacterName() {
 }  // namespace
 
 void LoadoutState::Enter(AState* /*from*/) {
+    m_InMenu = true;
     GetSceneObject().SetActive(true);
     if (characterCamera) {
         characterCamera->ChangeLane(1);
@@ -123,6 +124,13 @@ engine::Task<void> LoadoutState::PopulateCharacters() {
     engine::SceneObject* instance = loaded ? load.Instance().Get() : nullptr;
     if (instance == nullptr || !charPosition) {
         engine::Log::Warning("Unable to load character " + name + ".");
+        engine::Addressables::Release(load);
+        m_IsLoadingCharacter = false;
+        co_return;
+    }
+    if (!m_InMenu) {
+        // The menu was left while the character loaded (Play pressed at once, or a refresh
+        // during a run): the menu's spot is on the run's track, so nothing stands there.
         engine::Addressables::Release(load);
         m_IsLoadingCharacter = false;
         co_return;
@@ -206,6 +214,7 @@ void LoadoutState::OnBackKey() {
 }
 
 void LoadoutState::Exit(AState* to) {
+    m_InMenu = false;
     if (missionPopup) {
         missionPopup->GetSceneObject().SetActive(false);
     }

@@ -85,6 +85,8 @@ private:
 
     engine::AddressableHandle m_Character;
     bool m_IsLoadingCharacter = false;
+    // Between Enter and Exit: a preview that finishes loading outside it is let go.
+    bool m_InMenu = false;
     engine::Quaternion k_FlippedYAxisRotation = engine::Quaternion::Euler({0.0f, 180.0f, 0.0f});
 };
 

@@ -125,6 +125,9 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     ASSERT_TRUE(Track().IsMoving());
     EXPECT_TRUE(Shown("HudCanvas/WholeUI/Score"));
     EXPECT_FALSE(Shown("Loading/LoadingCanvas")) << "the loading overlay went";
+    // Play was pressed before the menu's character had come: it never stands on the track.
+    EXPECT_TRUE(engine::UiTestDriver::Find("MenuCharacter")->GetTransform().Children().empty())
+        << "the menu's character stays in the run";
 
     engine::Input::QueueKeyTap(engine::KeyCode::LeftArrow);
     Step();
