@@ -96,6 +96,13 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
              return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
          },
          shortRun, 1, "assets/scenes/EntryPoint.json"},
+        {"start-up step cut",
+         [](BadInputTest& t) {
+             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
+             Truncate(assets / "startup" / "PlayerDataInitStep.json");
+             return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
+         },
+         {"--bot", "--runs", "1"}, 1, "assets/startup/PlayerDataInitStep.json"},
         {"no segment readable",
          [](BadInputTest& t) {
              fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");

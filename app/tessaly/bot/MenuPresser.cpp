@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/tessaly/bot/ScriptedPlayer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -48,7 +49,7 @@ const char* MenuPresser::ShownButton() {
 }
 
 void MenuPresser::Tick() {
-    if (_player->Finished()) {
+    if (_player->Finished() || _gaveUp) {
         return;
     }
     const char* button = ShownButton();
@@ -60,9 +61,17 @@ void MenuPresser::Tick() {
         return;
     }
     _shownFrames = 0;
-    if (!_driver.Click(button)) {
-        engine::Log::Warning(std::string("scripted player: the press on ") + button + " did not reach it");
+    if (_driver.Click(button)) {
+        _missedPresses = 0;
+        return;
     }
+    engine::Log::Warning(std::string("scripted player: the press on ") + button + " did not reach it");
+    if (++_missedPresses < k_MaxMissedPresses) {
+        return;
+    }
+    _gaveUp = true;
+    engine::Application::ReportFault(std::string("the scripted player cannot get past the screen of ") + button +
+                                     ": " + std::to_string(_missedPresses) + " presses in a row did not reach it");
 }
 
 }  // namespace tessaly::bot

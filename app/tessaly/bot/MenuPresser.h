@@ -5,6 +5,7 @@
 // which would otherwise stand over them), as a player would, through the UI
 // driver (so the press goes through the event system like a finger's), until the player has
 // played its runs. It waits a moment before each press, as a person reads the screen first.
+// A button it cannot press is not pressed for ever: after a few misses in a row it gives up.
 
 #include <cstdint>
 
@@ -36,6 +37,9 @@ public:
     static constexpr int k_AdultAge = 18;
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
+    // Presses in a row that do not reach their button before the player gives up: the screen
+    // cannot be got past, which is reported as the application's fault (ending a headless run).
+    static constexpr int k_MaxMissedPresses = 10;
 
     MenuPresser(engine::Engine& engine, const ScriptedPlayer& player) : _driver(engine), _player(&player) {}
 
@@ -50,6 +54,8 @@ private:
     engine::UiTestDriver _driver;
     const ScriptedPlayer* _player = nullptr;
     int _shownFrames = 0;
+    int _missedPresses = 0;
+    bool _gaveUp = false;
 };
 
 }  // namespace tessaly::bot

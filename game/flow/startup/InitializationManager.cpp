@@ -11,6 +11,8 @@
 #include "billing/game/BillingStartUp.h"
 #include "billing/game/IAPProductsManager.h"
 #include "engine/assets/Addressables.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -71,6 +73,30 @@ int InitializationManager::GetCreationDate() {
 void InitializationManager::Awake() {
     engine::SceneManager::DontDestroyOnLoad(GetSceneObject());
     engine::Time::SetTargetFrameRate(TargetFrameRate);
+    LoadSteps();
+}
+
+void InitializationManager::LoadSteps() {
+    _initSteps.clear();
+    for (const std::optional<std::string>& key : _initStepKeys) {
+        if (!key) {
+            continue;
+        }
+        std::shared_ptr<engine::Asset> asset = engine::Assets::Load(*key);
+        auto step = std::dynamic_pointer_cast<AInitStep>(asset);
+        if (step == nullptr) {
+            // The start-up would go on without a step it needs: the game's content is broken.
+            const std::string path = engine::Assets::PathOf(*key).string();
+            if (asset != nullptr) {
+                engine::Log::Error("The asset " + path + " is not a start-up step", kTag);
+            }
+            // An unreadable asset has been logged by the asset layer already, with its reason.
+            engine::Application::ReportFault(asset == nullptr ? "The start-up step " + path + " cannot be read"
+                                                              : "The asset " + path + " is not a start-up step");
+            continue;
+        }
+        _initSteps.push_back(std::move(step));
+    }
 }
 
 void InitializationManager::Start() {
@@ -244,7 +270,7 @@ engine::Task<void> InitializationManager::ResetApp() {
 void InitializationManager::RegisterType() {
     using engine::TypeBuilder;
     TypeBuilder<InitializationManager>("InitializationManager")
-        .Field("_initSteps", &InitializationManager::_initSteps)
+        .Field("_initSteps", &InitializationManager::_initStepKeys)
         .Field("_initialSceneName", &InitializationManager::_initialSceneName)
         .Field("_internetErrorPopup", &InitializationManager::_internetErrorPopup);
 }

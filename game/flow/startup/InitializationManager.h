@@ -10,8 +10,12 @@
 // counted from its first question) is logged as failed and the start-up goes on without it; an
 // analytics initialisation that fails or does not finish in that time is logged the same way.
 // It also records the day of the app's very first start ("CreationDate").
+//
+// A step asset of the list that cannot be read (or is no start-up step) is an application
+// fault naming its file: the game's content is broken, and a headless run ends on it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +67,11 @@ private:
     // Asks the steps in order up to the first not ready; a step past its time-out is given up.
     bool AllStepsReady();
     void Subscribe();
+    // Loads the steps the scene lists; one that cannot be loaded is reported as a fault.
+    void LoadSteps();
 
+    // The scene lists the steps by asset key; null entries are skipped.
+    std::vector<std::optional<std::string>> _initStepKeys;
     std::vector<std::shared_ptr<AInitStep>> _initSteps;
     std::string _initialSceneName;
     engine::Ref<InternetErrorPopup> _internetErrorPopup;
