@@ -2,7 +2,11 @@
 // GameErrorPopup: tells the player, once each, that progress cannot be saved (the first failed
 // save of the process) and that part of the game's content is broken (the first fault the
 // application recorded). A notice raised while another is shown waits for the OK button.
-// The component sits on an active object; the popup is its child object.
+// The component sits on an active root object; the popup is its child object.
+//
+// One popup serves the whole process: the first scene that brings one (the entry scene, or
+// whichever scene the game opens first) keeps it across scene loads, so a fault before the menu
+// is told too; the copy a later scene brings removes itself.
 
 #include <string>
 #include <vector>
@@ -46,7 +50,10 @@ private:
     void Tell(const char* key, const char* fallback);
     void ShowNext();
 
+    static inline engine::Ref<GameErrorPopup> s_Instance;
+
     std::vector<std::string> _waiting;
+    bool _duplicate = false;
     bool _saveFailureTold = false;
     bool _faultTold = false;
     engine::EventId _saveFailingSubscription = 0;

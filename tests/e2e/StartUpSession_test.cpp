@@ -15,9 +15,12 @@
 #include "analytics/game/FirebaseManager.h"
 #include "app/tessaly/GameStart.h"
 #include "billing/game/IAPProductsManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiTestDriver.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerData.h"
 #include "game/flow/startup/InitializationManager.h"
@@ -62,6 +65,17 @@ protected:
         sdk::BackendPlatformSdk::Uninstall();
     }
 
+    // A returning player, past the tutorial and the legal wizard, whose game opens on the menu.
+    static void ReturningPlayer() {
+        game::PlayerData::Create();
+        game::PlayerData::instance()->tutorialDone = true;
+        game::PlayerData::instance()->SetAcceptedTermsVersion(1);
+        game::PlayerData::instance()->SetUserBirthYear(1990);
+        game::PlayerData::instance()->SetAdTargeting(game::PlayerData::AdTargetingPreference::Allow);
+        ASSERT_TRUE(game::PlayerData::instance()->TrySave());
+        game::PlayerData::Destroy();
+    }
+
     testsupport::LocalServer _server;
 };
 
@@ -77,14 +91,7 @@ TEST_F(StartUpSessionTest, FromTheStudioIntroToTheGamesFirstStatePastAStepThatNe
         }
     });
 
-    // A returning player, past the tutorial and the legal wizard, whose game opens on the menu.
-    game::PlayerData::Create();
-    game::PlayerData::instance()->tutorialDone = true;
-    game::PlayerData::instance()->SetAcceptedTermsVersion(1);
-    game::PlayerData::instance()->SetUserBirthYear(1990);
-    game::PlayerData::instance()->SetAdTargeting(game::PlayerData::AdTargetingPreference::Allow);
-    ASSERT_TRUE(game::PlayerData::instance()->TrySave());
-    game::PlayerData::Destroy();
+    ReturningPlayer();
 
     StartOptions options;
     options.seed = 5;
@@ -122,6 +129,39 @@ TEST_F(StartUpSessionTest, FromTheStudioIntroToTheGamesFirstStatePastAStepThatNe
     }
     EXPECT_TRUE(firebaseGivenUp);
     EXPECT_NE(game::InitializationManager::GetCreationDate(), 0);
+}
+
+// Content broken before the menu is told on the studio's plate; the popup that told it is the
+// game's one popup from then on, so the menu scene's own copy gives way to it.
+TEST_F(StartUpSessionTest, AFaultBeforeTheMenuIsToldOnScreenByThePopupTheWholeGameKeeps) {
+    engine::Settings::Set(game::InitializationManager::StepTimeoutSetting, 3.0);
+    ReturningPlayer();
+    StartOptions options;
+    options.seed = 5;
+    StartGame(options);
+    Step();
+    engine::Application::ReportFault("a test's broken content");
+    Step();
+    ASSERT_NE(engine::SceneManager::GetSceneByName("EntryPointLoading"), nullptr);
+    EXPECT_NE(engine::UiTestDriver::Find("ErrorCanvas/ErrorPopup"), nullptr) << "told over the intro";
+
+    ASSERT_TRUE(testsupport::StepUntil(
+        GetEngine(),
+        [] { return game::GameManager::Instance() != nullptr && game::GameManager::Instance()->TopState() != nullptr; },
+        std::chrono::seconds(30)));
+    Step();
+    int popups = 0;
+    auto count = [&popups](engine::Scene& scene) {
+        for (engine::SceneObject* root : scene.RootObjects()) {
+            popups += root->Name() == "ErrorCanvas" ? 1 : 0;
+        }
+    };
+    count(engine::SceneManager::PersistentScene());
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+        count(*scene);
+    }
+    EXPECT_EQ(popups, 1);
+    EXPECT_NE(engine::UiTestDriver::Find("ErrorCanvas/ErrorPopup"), nullptr) << "still shown over the menu";
 }
 
 }  // namespace
