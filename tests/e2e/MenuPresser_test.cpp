@@ -41,13 +41,13 @@ TEST_F(MenuPresserTest, ACoveredButtonEndsInOneFaultNotEndlessWarnings) {
     });
 
     MenuPresser menus(GetEngine(), player);
-    for (int frame = 0; frame < 100 * MenuPresser::k_ReadingFrames * MenuPresser::k_MaxMissedPresses; ++frame) {
+    for (int frame = 0; frame < 2 * MenuPresser::k_ReadingFrames * MenuPresser::k_MaxMissedPresses; ++frame) {
         menus.Tick();
         Step();
     }
     engine::Log::RemoveHandler(handler);
 
-    EXPECT_EQ(warnings, MenuPresser::k_MaxMissedPresses);
+    EXPECT_EQ(warnings, 1) << "the first miss is logged, the streak only counted";
     const std::string fault = engine::Application::FirstFault();
     EXPECT_NE(fault.find(MenuPresser::k_RunButton), std::string::npos) << fault;
 }

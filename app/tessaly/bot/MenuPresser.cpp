@@ -65,8 +65,10 @@ void MenuPresser::Tick() {
         _missedPresses = 0;
         return;
     }
-    engine::Log::Warning(std::string("scripted player: the press on ") + button + " did not reach it");
-    if (++_missedPresses < k_MaxMissedPresses) {
+    if (_missedPresses++ == 0) {
+        engine::Log::Warning(std::string("scripted player: the press on ") + button + " did not reach it");
+    }
+    if (_missedPresses < k_MaxMissedPresses) {
         return;
     }
     _gaveUp = true;

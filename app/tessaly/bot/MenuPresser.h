@@ -37,9 +37,11 @@ public:
     static constexpr int k_AdultAge = 18;
     // Frames a button must have been on screen before it is pressed.
     static constexpr int k_ReadingFrames = 15;
-    // Presses in a row that do not reach their button before the player gives up: the screen
-    // cannot be got past, which is reported as the application's fault (ending a headless run).
-    static constexpr int k_MaxMissedPresses = 10;
+    // Presses in a row that do not reach their button (about a minute of the game's time, past
+    // any overlay of a slow load) before the player gives up: the screen cannot be got past,
+    // which is reported as the application's fault (ending a headless run). The first miss of
+    // a streak is logged, the others only counted.
+    static constexpr int k_MaxMissedPresses = 120;
 
     MenuPresser(engine::Engine& engine, const ScriptedPlayer& player) : _driver(engine), _player(&player) {}
 
