@@ -58,5 +58,12 @@ TEST(CommandLineTest, TheScriptedPlayerPlaysForItsRunsHeadlessOrInTheWindow) {
     }
 }
 
+TEST(CommandLineTest, ALaunchLinkIsTakenAsGiven) {
+    EXPECT_FALSE(Parse({"--headless"}).deepLink.has_value());
+    EXPECT_EQ(Parse({"--deep-link", "https://play.example.org/event?id=3"}).deepLink,
+              "https://play.example.org/event?id=3");
+    EXPECT_THROW(Parse({"--deep-link"}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -190,6 +190,20 @@ TEST_F(MainSceneTest, FromTheMenuThroughARunToTheResultsAndBack) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(MainSceneTest, TheOpenLadderPanelCoversTheMenusButtons) {
+    Open(true);
+    engine::UiTestDriver driver(GetEngine());
+    ASSERT_TRUE(driver.Click("MenuCanvas/LadderButton"));
+    Step();
+    ASSERT_TRUE(Shown("MenuCanvas/LadderPanel"));
+    for (const char* button : {"MenuCanvas/ShopButton", "MenuCanvas/MissionsButton", "MenuCanvas/SettingsButton"}) {
+        EXPECT_FALSE(driver.Click(button)) << button << " is under the panel";
+        ASSERT_TRUE(Shown("MenuCanvas/LadderPanel"));
+    }
+    EXPECT_EQ(Top(), "Loadout");
+    EXPECT_FALSE(ShopUI::IsOpen());
+}
+
 TEST_F(MainSceneTest, TheBackKeyInTheMenuAsksBeforeLeaving) {
     Open(true);
     engine::Input::QueueKeyTap(engine::KeyCode::Escape);

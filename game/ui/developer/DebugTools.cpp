@@ -3,8 +3,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/system/OQAdSystem.h"
+#include "billing/game/InAppPurchaseConsumerProvider.h"
 #include "engine/io/Preferences.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
@@ -49,14 +52,21 @@ void DebugTools::TryShowReview() {
     }
 }
 
+std::vector<std::string> DebugTools::KeptPreferences() {
+    return {PendingPurchasesKey, std::string(PendingPurchasesKey) + billing::PendingPurchasesPersistence::UnreadableKeySuffix,
+            InAppPurchaseConsumerProvider::UnansweredKey, InAppPurchaseConsumerProvider::SettledKey};
+}
+
 void DebugTools::ClearPlayerPrefs() {
-    std::optional<std::string> pending;
-    if (engine::Preferences::HasKey(PendingPurchasesKey)) {
-        pending = engine::Preferences::GetString(PendingPurchasesKey);
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const std::string& key : KeptPreferences()) {
+        if (engine::Preferences::HasKey(key)) {
+            kept.emplace_back(key, engine::Preferences::GetString(key));
+        }
     }
     engine::Preferences::DeleteAll();
-    if (pending) {
-        engine::Preferences::SetString(PendingPurchasesKey, *pending);
+    for (const auto& [key, value] : kept) {
+        engine::Preferences::SetString(key, value);
     }
     engine::Preferences::Save();
 }

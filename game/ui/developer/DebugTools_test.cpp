@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineTypes.h"
 #include "engine/io/Preferences.h"
@@ -53,15 +54,20 @@ TEST_F(DeveloperToolsTest, CheatsChangeTheSavedProfile) {
     EXPECT_EQ(PlayerData::instance()->wallet.Coins(), coins + 10000);
 }
 
-TEST_F(DeveloperToolsTest, ThePreferenceWipeKeepsPendingPurchases) {
-    engine::Preferences::SetString(DebugTools::PendingPurchasesKey,
-                                   R"({"_persistedProducts":[{"sku":"premia_pack_small"}]})");
+TEST_F(DeveloperToolsTest, ThePreferenceWipeKeepsWhatBillingNeedsToFinishPurchases) {
+    const std::vector<std::string> kept = DebugTools::KeptPreferences();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0], "com.hollin.zentari.ztcore_pending_purchase");
+    for (const std::string& key : kept) {
+        engine::Preferences::SetString(key, "kept: " + key);
+    }
     engine::Preferences::SetInt("LastReviewChosenKey", 1);
     engine::SceneObject::Create("Panel").AddComponent<DebugTools>().ClearPlayerPrefs();
     engine::Preferences::Reload();
     EXPECT_FALSE(engine::Preferences::HasKey("LastReviewChosenKey"));
-    EXPECT_EQ(engine::Preferences::GetString(DebugTools::PendingPurchasesKey),
-              R"({"_persistedProducts":[{"sku":"premia_pack_small"}]})");
+    for (const std::string& key : kept) {
+        EXPECT_EQ(engine::Preferences::GetString(key), "kept: " + key);
+    }
 }
 
 TEST_F(DeveloperToolsTest, TheConsoleKeepsTheNewestMessagesFirstWithinItsLimit) {
