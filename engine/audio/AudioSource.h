@@ -4,11 +4,14 @@
 // under the global audio pause; a clip that does not loop stops at its end. One-shots sound over
 // the clip without becoming it. The audio system advances every enabled source once a frame.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioRolloffMode.h"
@@ -16,6 +19,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+// The custom curves a source carries, each over the distance to the listener as a share of the
+// maximum distance.
+enum class AudioSourceCurveType : int { CustomRolloff = 0, SpatialBlend = 1, ReverbZoneMix = 2, Spread = 3 };
 
 class AudioSource : public Component {
 public:
@@ -70,6 +77,15 @@ public:
     bool IgnoreListenerPause() const { return _ignoreListenerPause; }
     void SetIgnoreListenerPause(bool ignore) { _ignoreListenerPause = ignore; }
 
+    // The custom rolloff curve sets the distance fade in the custom rolloff mode (a source
+    // without keys on it fades as in the logarithmic mode); the other three are kept, not heard.
+    const AnimationCurve& GetCustomCurve(AudioSourceCurveType type) const {
+        return _customCurves[static_cast<std::size_t>(type)];
+    }
+    void SetCustomCurve(AudioSourceCurveType type, AnimationCurve curve) {
+        _customCurves[static_cast<std::size_t>(type)] = std::move(curve);
+    }
+
     // Plays a clip once over whatever the source plays; it does not become the source's clip.
     void PlayOneShot(std::shared_ptr<AudioClip> clip);
     const std::shared_ptr<AudioClip>& LastOneShot() const { return _lastOneShot; }
@@ -103,6 +119,7 @@ private:
     std::shared_ptr<AudioMixerGroup> _output;
     std::shared_ptr<AudioClip> _lastOneShot;
     std::vector<OneShot> _oneShots;
+    std::array<AnimationCurve, 4> _customCurves;
     std::uint64_t _voiceId = 0;
     double _time = 0.0;
     double _delay = 0.0;

@@ -130,6 +130,37 @@ TEST_F(AudioSourceTest, GainTakesTheGroupsAndTheDistanceToTheListener) {
     EXPECT_NEAR(backend.Voices()[0].spatialGain, 0.75f, 1e-6f);
 }
 
+TEST_F(AudioSourceTest, TheCustomRolloffCurveFadesOverTheShareOfTheMaximumDistance) {
+    // Two straight segments: 1 down to 0.25 over the first half, then down to 0.
+    const AnimationCurve rolloff({{0.0f, 1.0f, 0.0f, -1.5f}, {0.5f, 0.25f, -1.5f, -0.5f}, {1.0f, 0.0f, -0.5f, 0.0f}});
+    struct Case {
+        AudioRolloffMode mode;
+        bool withCurve;
+        float distance;
+        float gain;
+    };
+    const Case cases[] = {
+        {AudioRolloffMode::Custom, true, 0.0f, 1.0f},
+        {AudioRolloffMode::Custom, true, 5.0f, 0.625f},  // the minimum distance does not hold it at 1
+        {AudioRolloffMode::Custom, true, 10.0f, 0.25f},
+        {AudioRolloffMode::Custom, true, 15.0f, 0.125f},
+        {AudioRolloffMode::Custom, true, 40.0f, 0.0f},    // past the last key its value holds
+        {AudioRolloffMode::Custom, false, 10.0f, 0.5f},   // no keys: as the logarithmic mode
+        {AudioRolloffMode::Linear, true, 10.0f, 1.0f - 5.0f / 15.0f},
+    };
+    for (const Case& c : cases) {
+        AudioSource& source = NewSource();
+        source.SetRolloffMode(c.mode);
+        source.SetMinDistance(5.0f);
+        source.SetMaxDistance(20.0f);
+        if (c.withCurve) {
+            source.SetCustomCurve(AudioSourceCurveType::CustomRolloff, rolloff);
+        }
+        EXPECT_NEAR(AudioSystem::DistanceGain(source, c.distance), c.gain, 1e-5f)
+            << "mode " << static_cast<int>(c.mode) << ", curve " << c.withCurve << ", distance " << c.distance;
+    }
+}
+
 TEST_F(AudioSourceTest, OneShotsSoundOverTheClipUntilTheirEnd) {
     AudioSource& source = NewSource();
     auto tick = std::make_shared<AudioClip>();

@@ -53,6 +53,13 @@ float AudioSystem::DirectionAngle(const Transform& listener, Vector3 offset) {
 }
 
 float AudioSystem::DistanceGain(const AudioSource& source, float distance) {
+    if (source.RolloffMode() == AudioRolloffMode::Custom) {
+        const AnimationCurve& curve = source.GetCustomCurve(AudioSourceCurveType::CustomRolloff);
+        if (!curve.Empty()) {
+            const float maxDistance = std::max(source.MaxDistance(), 0.0001f);
+            return std::clamp(curve.Evaluate(distance / maxDistance), 0.0f, 1.0f);
+        }
+    }
     const float minDistance = std::max(source.MinDistance(), 0.0001f);
     const float maxDistance = std::max(source.MaxDistance(), minDistance);
     if (distance <= minDistance) {

@@ -28,7 +28,8 @@ public:
     // The first enabled listener, or null.
     static AudioListener* ActiveListener();
     static std::vector<AudioListener*> Listeners();
-    // The fade of a spatial source at `distance`: 1 within its minimum distance.
+    // The fade of a spatial source at `distance`: 1 within its minimum distance, or in the custom
+    // rolloff mode its custom rolloff curve at distance / maximum distance.
     static float DistanceGain(const AudioSource& source, float distance);
     // Degrees clockwise from the listener's forward to `offset` (source minus listener) seen
     // from above: 0 ahead, 90 right, -90 left, 180 behind.

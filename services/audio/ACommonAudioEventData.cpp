@@ -4,8 +4,24 @@
 
 namespace audio {
 
-// The stereo pan and the spread are authored but not applied; custom curves are not modelled
-// by the engine's sources, so none are copied.
+namespace {
+
+using Curve = std::optional<engine::AnimationCurve> ACommonAudioEventData::*;
+struct CurveField {
+    engine::AudioSourceCurveType type;
+    Curve curve;
+};
+constexpr CurveField kCurveFields[] = {
+    {engine::AudioSourceCurveType::Spread, &ACommonAudioEventData::SpreadAnimationCurve},
+    {engine::AudioSourceCurveType::CustomRolloff, &ACommonAudioEventData::CustomRolloffAnimationCurve},
+    {engine::AudioSourceCurveType::SpatialBlend, &ACommonAudioEventData::SpatialBlendAnimationCurve},
+    {engine::AudioSourceCurveType::ReverbZoneMix, &ACommonAudioEventData::ReverbZoneMixAnimationCurve},
+};
+
+}  // namespace
+
+// The stereo pan and the spread are authored but not applied. The custom curves go on only
+// when all four are there, and then only those with keys.
 void ACommonAudioEventData::ConfigureCommon(engine::AudioSource& source) const {
     source.SetVolume(_volume);
     source.SetPitch(_pitch.RandomValue());
@@ -22,6 +38,23 @@ void ACommonAudioEventData::ConfigureCommon(engine::AudioSource& source) const {
     source.SetSpatialBlend(SpatialBlend);
     source.SetReverbZoneMix(ReverbZoneMix);
     source.SetRolloffMode(VolumeRolloff);
+    for (const CurveField& field : kCurveFields) {
+        if (!(this->*field.curve)) {
+            return;
+        }
+    }
+    for (const CurveField& field : kCurveFields) {
+        const engine::AnimationCurve& curve = *(this->*field.curve);
+        if (!curve.Empty()) {
+            source.SetCustomCurve(field.type, curve);
+        }
+    }
+}
+
+void ACommonAudioEventData::Setup3DAudioCurvesOnEvent(const engine::AudioSource& source) {
+    for (const CurveField& field : kCurveFields) {
+        this->*field.curve = source.GetCustomCurve(field.type);
+    }
 }
 
 void ACommonAudioEventData::RegisterType() {
@@ -43,7 +76,11 @@ void ACommonAudioEventData::RegisterType() {
         .Field("Spread", &ACommonAudioEventData::Spread)
         .Field("VolumeRolloff", &ACommonAudioEventData::VolumeRolloff)
         .Field("MINDistance", &ACommonAudioEventData::MINDistance)
-        .Field("MAXDistance", &ACommonAudioEventData::MAXDistance);
+        .Field("MAXDistance", &ACommonAudioEventData::MAXDistance)
+        .Field("SpreadAnimationCurve", &ACommonAudioEventData::SpreadAnimationCurve)
+        .Field("CustomRolloffAnimationCurve", &ACommonAudioEventData::CustomRolloffAnimationCurve)
+        .Field("SpatialBlendAnimationCurve", &ACommonAudioEventData::SpatialBlendAnimationCurve)
+        .Field("ReverbZoneMixAnimationCurve", &ACommonAudioEventData::ReverbZoneMixAnimationCurve);
 }
 
 }  // namespace audio

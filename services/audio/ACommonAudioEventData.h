@@ -3,7 +3,9 @@
 // The pitch is drawn afresh for every play.
 
 #include <memory>
+#include <optional>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioRolloffMode.h"
 #include "services/audio/AAudioEventData.h"
 #include "services/audio/RangedFloat.h"
@@ -29,6 +31,13 @@ public:
     engine::AudioRolloffMode VolumeRolloff = engine::AudioRolloffMode::Logarithmic;
     float MINDistance = 1.0f;
     float MAXDistance = 500.0f;
+    std::optional<engine::AnimationCurve> SpreadAnimationCurve;
+    std::optional<engine::AnimationCurve> CustomRolloffAnimationCurve;
+    std::optional<engine::AnimationCurve> SpatialBlendAnimationCurve;
+    std::optional<engine::AnimationCurve> ReverbZoneMixAnimationCurve;
+
+    // Copies the four custom curves of `source` into the asset (an authoring aid).
+    void Setup3DAudioCurvesOnEvent(const engine::AudioSource& source);
 
     static void RegisterType();
 
