@@ -1,7 +1,6 @@
 #include "game/ui/GameErrorPopup.h"
 
 #include "engine/core/Application.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/types/TypeRegistry.h"
 #include "game/flow/PlayerData.h"
 #include "services/localization/game/LocalizationKey.h"
@@ -9,14 +8,9 @@
 namespace game {
 
 void GameErrorPopup::Awake() {
-    if (s_Instance && s_Instance.Get() != this) {
-        _duplicate = true;
-        engine::Destroy(GetSceneObject());
+    ZTMonoSingleton::Awake();
+    if (IsDuplicate()) {
         return;
-    }
-    s_Instance = this;
-    if (GetTransform().Parent() == nullptr) {
-        engine::SceneManager::DontDestroyOnLoad(GetSceneObject());
     }
     _saveFailingSubscription = PlayerData::SaveFailing.Add([this] {
         if (!_saveFailureTold) {
@@ -34,11 +28,9 @@ void GameErrorPopup::Awake() {
 }
 
 void GameErrorPopup::OnDestroy() {
-    if (_duplicate) {
+    ZTMonoSingleton::OnDestroy();
+    if (IsDuplicate()) {
         return;
-    }
-    if (s_Instance.Get() == this) {
-        s_Instance = {};
     }
     PlayerData::SaveFailing.Remove(_saveFailingSubscription);
     if (_okButton) {
@@ -49,7 +41,7 @@ void GameErrorPopup::OnDestroy() {
 // The application records faults from any part of the game without an event of its own, so
 // the popup looks once a frame until it has seen one.
 void GameErrorPopup::Update() {
-    if (_duplicate || _faultTold || engine::Application::FirstFault().empty()) {
+    if (IsDuplicate() || _faultTold || engine::Application::FirstFault().empty()) {
         return;
     }
     _faultTold = true;

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/singleton/ZTMonoSingleton.h"
 #include "game/ui/TweenButton.h"
 
 namespace game {
 
-class GameErrorPopup : public engine::Component {
+class GameErrorPopup : public foundation::ZTMonoSingleton<GameErrorPopup> {
 public:
     static constexpr const char* SaveFailedKey = "ErrorProgressNotSaved";
     static constexpr const char* SaveFailedFallback =
@@ -50,10 +50,7 @@ private:
     void Tell(const char* key, const char* fallback);
     void ShowNext();
 
-    static inline engine::Ref<GameErrorPopup> s_Instance;
-
     std::vector<std::string> _waiting;
-    bool _duplicate = false;
     bool _saveFailureTold = false;
     bool _faultTold = false;
     engine::EventId _saveFailingSubscription = 0;

@@ -87,12 +87,13 @@ void InitializationManager::LoadSteps() {
         if (step == nullptr) {
             // The start-up would go on without a step it needs: the game's content is broken.
             const std::string path = engine::Assets::PathOf(*key).string();
-            if (asset != nullptr) {
-                engine::Log::Error("The asset " + path + " is not a start-up step", kTag);
-            }
+            const std::string fault = asset == nullptr ? "The start-up step " + path + " cannot be read"
+                                                       : "The asset " + path + " is not a start-up step";
             // An unreadable asset has been logged by the asset layer already, with its reason.
-            engine::Application::ReportFault(asset == nullptr ? "The start-up step " + path + " cannot be read"
-                                                              : "The asset " + path + " is not a start-up step");
+            if (asset != nullptr) {
+                engine::Log::Error(fault, kTag);
+            }
+            engine::Application::ReportFault(fault);
             continue;
         }
         _initSteps.push_back(std::move(step));
