@@ -13,6 +13,7 @@
 // those walks again after an edit skips every subtree that holds none of them.
 // Trigger and application hooks come from the physics step and the platform.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -88,6 +89,8 @@ private:
     // On an update pass's list once the lists are next taken: started, alive, and overriding
     // Update or LateUpdate. Counted in its object's and every ancestor's hooked count.
     bool _hooked = false;
+    bool _startQueued = false;  // in the start queue
+    std::uint64_t _awakeOrder = 0;  // when its Awake ran, among all components
     std::string _typeName;
     RoutineSet _routines;
 };

@@ -16,20 +16,37 @@
 namespace engine {
 namespace {
 
+struct StartCandidate {
+    std::uint64_t awakeOrder;
+    Ref<Component> component;
+};
+
+// Orders the start queue's heap: the earliest woken on top.
+bool WokeLater(const StartCandidate& a, const StartCandidate& b) { return a.awakeOrder > b.awakeOrder; }
+
 struct World {
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     int nextHandle = 1;
     int batchDepth = 0;
     std::vector<Ref<SceneObject>> batchObjects;
-    std::vector<Ref<Component>> pendingStart;
-    std::vector<Ref<Component>> startBuffer;
+    // Objects shown while a batch was open: what waits for its Start below them is queued
+    // when the batch closes.
+    std::vector<Ref<SceneObject>> batchShown;
     std::vector<Ref<Component>> wakeBuffer;
-    // What waits for its Start can only become ready by being added, enabled, or woken again
-    // (its object shown in the hierarchy, by its own flag, an ancestor's or a new parent):
-    // each of those sets this, and while none happened since the last look, the list is not
-    // walked again.
-    bool startsChanged = true;
+    // The woken components that have not started and may be ready to: queued when they wake,
+    // and again by an enable or a show that can make them ready (their own flag, their
+    // object's, an ancestor's or a new parent), so that a look never walks what still waits.
+    // A heap on the order of the Awakes: the Starts run in that order. While a look runs,
+    // what is queued that comes later in it than the component being started is looked at in
+    // the same look; the rest (what woke during the look, what it had already passed) waits
+    // in `startsLater` for the next one.
+    std::vector<StartCandidate> startQueue;
+    std::vector<StartCandidate> startsLater;
+    std::uint64_t nextAwakeOrder = 1;
+    bool lookingAtStarts = false;
+    std::uint64_t lookAt = 0;     // of the candidate being looked at
+    std::uint64_t lookLimit = 0;  // the last woken before the look began
     std::vector<Ref<SceneObject>> destroyObjects;
     bool destroying = false;  // RunDestroys is at work
     std::vector<Ref<Component>> destroyComponents;
@@ -56,6 +73,7 @@ World& W() {
     static World world;
     return world;
 }
+
 
 const char* kPersistentSceneName = "DontDestroyOnLoad";
 
@@ -89,6 +107,30 @@ std::string DescribeHook(const Component& c, const char* hook) {
 
 }  // namespace
 
+void Lifecycle::QueueStart(Component& c) {
+    World& w = W();
+    c._startQueued = true;
+    StartCandidate candidate{c._awakeOrder, Ref<Component>(c)};
+    if (w.lookingAtStarts && !(candidate.awakeOrder > w.lookAt && candidate.awakeOrder <= w.lookLimit)) {
+        w.startsLater.push_back(std::move(candidate));
+        return;
+    }
+    w.startQueue.push_back(std::move(candidate));
+    std::push_heap(w.startQueue.begin(), w.startQueue.end(), WokeLater);
+}
+
+void Lifecycle::QueueStartIfWaiting(Component& c) {
+    if (c._awoken && !c._started && !c._startQueued && c._enabled && !c._destroyRequested) {
+        QueueStart(c);
+    }
+}
+
+void Lifecycle::MarkAwoken(Component& c) {
+    c._awoken = true;
+    c._awakeOrder = W().nextAwakeOrder++;
+    QueueStart(c);
+}
+
 Lifecycle::Batch::Batch() { ++W().batchDepth; }
 
 Lifecycle::Batch::~Batch() {
@@ -102,6 +144,23 @@ Lifecycle::Batch::~Batch() {
         if (SceneObject* o = ref.Get(); o != nullptr && !o->IsDestroyRequested() && o->ActiveInHierarchy()) {
             Wake(*o);
         }
+    }
+    std::vector<Ref<SceneObject>> shown;
+    shown.swap(w.batchShown);
+    for (auto& ref : shown) {
+        if (SceneObject* o = ref.Get(); o != nullptr && o->ActiveInHierarchy()) {
+            VisitSubtree(*o, [](SceneObject& object) {
+                if (object.ActiveInHierarchy()) {
+                    for (auto& c : object._components) {
+                        QueueStartIfWaiting(*c);
+                    }
+                }
+            });
+        }
+    }
+    shown.clear();
+    if (w.batchShown.empty()) {
+        w.batchShown.swap(shown);  // keeps its buffer for the next batch
     }
 }
 
@@ -157,9 +216,7 @@ void Lifecycle::ComponentAdded(Component& component) {
     if (!component.GetSceneObject().ActiveInHierarchy()) {
         return;  // woken when its object is first activated
     }
-    component._awoken = true;
-    w.pendingStart.emplace_back(component);
-    w.startsChanged = true;
+    MarkAwoken(component);
     Invoke(component, "Awake", [&] { component.Awake(); });
     if (component.IsAlive() && component._enabled && !component._destroyRequested && !component._enableHooked &&
         component.GetSceneObject().ActiveInHierarchy()) {
@@ -189,12 +246,10 @@ void Lifecycle::Wake(SceneObject& root) {
                 continue;
             }
             if (!c->_awoken) {
-                c->_awoken = true;
-                W().pendingStart.emplace_back(*c);
-                W().startsChanged = true;
+                MarkAwoken(*c);
                 Invoke(*c, "Awake", [c] { c->Awake(); });
-            } else if (!c->_started) {
-                W().startsChanged = true;  // woken before, its Start waited for this
+            } else {
+                QueueStartIfWaiting(*c);  // woken before, its Start may have waited for this
             }
             if (buffer[i] && c->_enabled && !c->_enableHooked && !c->_destroyRequested && object.ActiveInHierarchy()) {
                 c->_enableHooked = true;
@@ -224,9 +279,11 @@ void Lifecycle::ActiveChanged(SceneObject& object, bool wasActive) {
         return;
     }
     if (W().batchDepth > 0) {
-        // Shown inside a batch, it is not woken here: what waits for its Start is looked at
-        // again, as it may be ready now.
-        W().startsChanged = W().startsChanged || isActive;
+        // Shown inside a batch, it is not woken here: what waits for its Start below it is
+        // queued when the batch closes, as it may be ready then.
+        if (isActive) {
+            W().batchShown.emplace_back(object);
+        }
         return;
     }
     if (isActive) {
@@ -237,10 +294,10 @@ void Lifecycle::ActiveChanged(SceneObject& object, bool wasActive) {
 }
 
 void Lifecycle::EnabledChanged(Component& c) {
-    W().startsChanged = true;
     if (!c._awoken || !c.GetSceneObject().ActiveInHierarchy()) {
         return;
     }
+    QueueStartIfWaiting(c);
     if (c._enabled && !c._enableHooked && !c._destroyRequested) {
         c._enableHooked = true;
         Invoke(c, "OnEnable", [&c] { c.OnEnable(); });
@@ -460,28 +517,24 @@ void Lifecycle::ForEachActive(const std::function<void(Component&)>& hook) {
 }
 
 void Lifecycle::RunPendingStarts() {
-    // Swapped out, so what a Start adds waits for the next frame. The ones still waiting for
-    // their enable (pooled, inactive objects) stay in the swapped-out list, ahead of what was
-    // added, and the two lists trade buffers, so a frame that starts nothing allocates nothing.
     World& w = W();
-    if (!w.startsChanged) {
+    if (w.startQueue.empty()) {
         return;
     }
-    // Taken before the Starts run: what they edit is looked at again next frame.
-    w.startsChanged = false;
-    std::vector<Ref<Component>>& pending = w.startBuffer;
-    pending.swap(w.pendingStart);
-    std::size_t waiting = 0;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Component* c = pending[i].Get();
-        if (c == nullptr || c->_started || c->_destroyRequested) {
+    w.lookingAtStarts = true;
+    w.lookLimit = w.nextAwakeOrder - 1;
+    while (!w.startQueue.empty()) {
+        std::pop_heap(w.startQueue.begin(), w.startQueue.end(), WokeLater);
+        StartCandidate next = std::move(w.startQueue.back());
+        w.startQueue.pop_back();
+        w.lookAt = next.awakeOrder;
+        Component* c = next.component.Get();
+        if (c == nullptr) {
             continue;
         }
-        if (!c->IsActiveAndEnabled()) {
-            if (waiting != i) {
-                pending[waiting] = std::move(pending[i]);  // starts once it is enabled
-            }
-            ++waiting;
+        c->_startQueued = false;
+        // One that is not ready is queued again by the enable or the show it waits for.
+        if (c->_started || c->_destroyRequested || !c->IsActiveAndEnabled()) {
             continue;
         }
         c->_started = true;
@@ -491,10 +544,12 @@ void Lifecycle::RunPendingStarts() {
         }
         Invoke(*c, "Start", [c] { c->Start(); });
     }
-    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(waiting), pending.end());
-    pending.insert(pending.end(), w.pendingStart.begin(), w.pendingStart.end());
-    w.pendingStart.clear();
-    w.pendingStart.swap(pending);
+    w.lookingAtStarts = false;
+    for (StartCandidate& later : w.startsLater) {
+        w.startQueue.push_back(std::move(later));
+        std::push_heap(w.startQueue.begin(), w.startQueue.end(), WokeLater);
+    }
+    w.startsLater.clear();
 }
 
 void Lifecycle::RunUpdates() {
@@ -647,8 +702,10 @@ void Lifecycle::Reset() {
     w.active = nullptr;
     w.batchDepth = 0;
     w.batchObjects.clear();
-    w.pendingStart.clear();
-    w.startsChanged = true;
+    w.batchShown.clear();
+    w.startQueue.clear();
+    w.startsLater.clear();
+    w.lookingAtStarts = false;
     w.destroyObjects.clear();
     w.destroyComponents.clear();
     w.lostComponents.clear();

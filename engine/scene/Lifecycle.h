@@ -91,6 +91,11 @@ private:
     static void SetHooked(Component& component, bool hooked);
     static void RefreshHookLists();
     static void Wake(SceneObject& object);
+    // The start queue (see the world's): a component that has just woken, one woken before
+    // that may be ready to start now, and the queueing of either.
+    static void MarkAwoken(Component& component);
+    static void QueueStartIfWaiting(Component& component);
+    static void QueueStart(Component& component);
     static void Disable(SceneObject& object);
     static void DestroyObjectNow(SceneObject& object);
     static void DestroyComponentNow(Component& component);

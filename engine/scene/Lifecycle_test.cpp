@@ -132,6 +132,55 @@ TEST_F(LifecycleTest, ComponentsPutAwayBeforeTheirStartWaitInOrderWhileOthersSta
     EXPECT_EQ(starts, (std::vector<std::string>{"spawner", "first", "second", "spawned", "third"}));
 }
 
+// Shows other objects from its Start.
+class ShowsOnStart : public Component {
+public:
+    std::vector<SceneObject*> shown;
+
+protected:
+    void Start() override {
+        for (SceneObject* object : shown) {
+            object->SetActive(true);
+        }
+    }
+};
+
+// What waits for its Start is looked at again only when it is shown or enabled, and still
+// in the order of the Awakes: a Start that shows one woken after it starts it in the same
+// frame, one woken before it the next; shown inside a batch, it starts once the batch closes.
+TEST_F(LifecycleTest, WaitingComponentsStartInTheOrderTheyWokeWhenShownOrEnabled) {
+    SceneObject& early = Make("early");
+    early.SetActive(false);
+    SceneObject& openerObject = SceneObject::Create("opener");
+    auto& opener = openerObject.AddComponent<ShowsOnStart>();
+    SceneObject& late = Make("late");
+    late.SetActive(false);
+    opener.shown = {&early, &late};
+    openerObject.SetActive(false);
+    Step();
+    EXPECT_TRUE(starts.empty());
+    openerObject.SetActive(true);
+    Step();
+    EXPECT_EQ(starts, std::vector<std::string>{"late"});
+    Step();
+    EXPECT_EQ(starts, (std::vector<std::string>{"late", "early"}));
+
+    SceneObject& pooled = Make("pooled");
+    pooled.SetActive(false);
+    SceneObject& disabled = Make("disabled");
+    disabled.GetComponent<StartNote>()->SetEnabled(false);
+    Step(2);
+    {
+        Lifecycle::Batch batch;
+        pooled.SetActive(true);
+    }
+    Step();
+    EXPECT_EQ(starts, (std::vector<std::string>{"late", "early", "pooled"}));
+    disabled.GetComponent<StartNote>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(starts, (std::vector<std::string>{"late", "early", "pooled", "disabled"}));
+}
+
 // Only the components that override a hook are visited for it, in scene order as it stands
 // at the start of the pass; what a hook switches off, shows or adds follows the frame's rules.
 TEST_F(LifecycleTest, UpdatesFollowSceneOrderThroughEnableActivationReparentAndAdds) {
