@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/VirtualCameraExtension.h"
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/Lifecycle.h"  // extension calls that log what they throw
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -83,7 +84,7 @@ void VirtualCamera::OnDisable() { std::erase(R().enabled, this); }
 void VirtualCamera::RunExtensions(CameraStage stage, CameraState& state, float deltaTime) {
     // By index: an extension may add components while it runs.
     for (std::size_t i = 0; i < GetSceneObject().Components().size(); ++i) {
-        auto* extension = dynamic_cast<VirtualCameraExtension*>(GetSceneObject().Components()[i].get());
+        auto* extension = CachedCast<VirtualCameraExtension>(GetSceneObject().Components()[i].get());
         if (extension == nullptr || !extension->IsAlive() || !extension->IsActiveAndEnabled()) {
             continue;
         }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/CachedCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -61,7 +62,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsDead(*c)) {
+            if (auto* t = CachedCast<T>(c.get()); t != nullptr && !IsDead(*c)) {
                 return t;
             }
         }
@@ -71,7 +72,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsDead(*c)) {
+            if (auto* t = CachedCast<T>(c.get()); t != nullptr && !IsDead(*c)) {
                 found.push_back(t);
             }
         }
