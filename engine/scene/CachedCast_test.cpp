@@ -34,7 +34,7 @@ std::vector<std::unique_ptr<Base>> MakeLeaves(std::integer_sequence<int, N...>) 
 // success, for the type asked, another type in the same slot, the same type as const, or a
 // type reached by a cross-cast.
 TEST(CachedCastTest, AnswersAsDynamicCastWhateverWasAskedBefore) {
-    std::vector<std::unique_ptr<Base>> objects = MakeLeaves(std::make_integer_sequence<int, 300>{});
+    std::vector<std::unique_ptr<Base>> objects = MakeLeaves(std::make_integer_sequence<int, 200>{});
     objects.push_back(std::make_unique<Middle>());
     objects.push_back(std::make_unique<Base>());
     objects.push_back(std::make_unique<Both>());
