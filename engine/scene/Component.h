@@ -89,7 +89,7 @@ private:
     // On an update pass's list once the lists are next taken: started, alive, and overriding
     // Update or LateUpdate. Counted in its object's and every ancestor's hooked count.
     bool _hooked = false;
-    bool _startQueued = false;  // in the start queue
+    bool _startQueued = false;      // in the start queue
     std::uint64_t _awakeOrder = 0;  // when its Awake ran, among all components
     std::string _typeName;
     RoutineSet _routines;

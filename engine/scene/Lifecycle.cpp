@@ -74,7 +74,6 @@ World& W() {
     return world;
 }
 
-
 const char* kPersistentSceneName = "DontDestroyOnLoad";
 
 // The hierarchy was edited, or something was created or destroyed: the component order and
