@@ -144,9 +144,8 @@ Lifecycle::Batch::~Batch() {
             Wake(*o);
         }
     }
-    std::vector<Ref<SceneObject>> shown;
-    shown.swap(w.batchShown);
-    for (auto& ref : shown) {
+    // Queueing runs no hook, so nothing adds to the list while it is read.
+    for (auto& ref : w.batchShown) {
         if (SceneObject* o = ref.Get(); o != nullptr && o->ActiveInHierarchy()) {
             VisitSubtree(*o, [](SceneObject& object) {
                 if (object.ActiveInHierarchy()) {
@@ -157,10 +156,7 @@ Lifecycle::Batch::~Batch() {
             });
         }
     }
-    shown.clear();
-    if (w.batchShown.empty()) {
-        w.batchShown.swap(shown);  // keeps its buffer for the next batch
-    }
+    w.batchShown.clear();
 }
 
 void Lifecycle::Invoke(Component& component, const char* hookName, const std::function<void()>& hook) {

@@ -47,6 +47,15 @@ public:  // the damage of a case works on the fixture it is given
     testsupport::TempDir folder;
 };
 
+// The damage of a case that cuts one file of a copy of the assets in half.
+std::function<Environment(BadInputTest&)> TruncatedAsset(std::string relative) {
+    return [relative = std::move(relative)](BadInputTest& t) {
+        fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
+        Truncate(assets / relative);
+        return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
+    };
+}
+
 TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
     struct Case {
         const char* name;
@@ -82,27 +91,10 @@ TEST_F(BadInputTest, EachDamageEndsCleanlyWithTheFileNamed) {
              return Environment{};
          },
          shortRun, 0, ""},
-        {"truncated catalogue",
-         [](BadInputTest& t) {
-             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
-             Truncate(assets / "catalog.json");
-             return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
-         },
-         shortRun, 1, "assets/catalog.json"},
-        {"entry scene damaged",
-         [](BadInputTest& t) {
-             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
-             Truncate(assets / "scenes" / "EntryPoint.json");
-             return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
-         },
-         shortRun, 1, "assets/scenes/EntryPoint.json"},
-        {"start-up step cut",
-         [](BadInputTest& t) {
-             fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
-             Truncate(assets / "startup" / "PlayerDataInitStep.json");
-             return Environment{{"TESSALY_ASSETS_DIR", assets.string()}};
-         },
-         {"--bot", "--runs", "1"}, 1, "assets/startup/PlayerDataInitStep.json"},
+        {"truncated catalogue", TruncatedAsset("catalog.json"), shortRun, 1, "assets/catalog.json"},
+        {"entry scene damaged", TruncatedAsset("scenes/EntryPoint.json"), shortRun, 1, "assets/scenes/EntryPoint.json"},
+        {"start-up step cut", TruncatedAsset("startup/PlayerDataInitStep.json"), {"--bot", "--runs", "1"}, 1,
+         "assets/startup/PlayerDataInitStep.json"},
         {"no segment readable",
          [](BadInputTest& t) {
              fs::path assets = t.Copy(TESSALY_SOURCE_ASSETS_DIR, "assets");
